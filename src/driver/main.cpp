@@ -1,0 +1,9 @@
+#include <cstdio>
+#include <span>
+
+#include "driver/run.hpp"
+
+int main(int argc, char** argv) {
+    const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
+    return tarnwick::run(args.subspan(args.empty() ? 0 : 1), stdout, stderr);
+}

@@ -1,0 +1,49 @@
+#include "intake/byte_source.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarnwick {
+
+ByteSource::ByteSource(std::FILE* file) : file_(file), buffer_(buffer_size) {
+    // Our buffer is the only one: stdio would copy every byte a second time.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    position_ = end_ = buffer_.data();
+}
+
+ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
+    : position_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+// Moves what is left to the front and tops the buffer up; false when nothing came.
+bool ByteSource::refill() {
+    if (file_ == nullptr) return false;
+    const std::size_t left = available();
+    std::memmove(buffer_.data(), position_, left);
+    const std::size_t got = std::fread(buffer_.data() + left, 1, buffer_.size() - left, file_);
+    position_ = buffer_.data();
+    end_ = position_ + left + got;
+    return got > 0;
+}
+
+const std::uint8_t* ByteSource::take(std::size_t count) {
+    while (available() < count) {
+        if (!refill()) {
+            position_ = end_;
+            return nullptr;
+        }
+    }
+    const std::uint8_t* bytes = position_;
+    position_ += count;
+    return bytes;
+}
+
+void ByteSource::skip(std::size_t count) {
+    while (count > 0) {
+        if (available() == 0 && !refill()) return;
+        const std::size_t step = std::min(count, available());
+        position_ += step;
+        count -= step;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,37 @@
+#include "report/percent.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tarnwick {
+
+Wide percent_whole(std::uint64_t a, std::uint64_t b) { return Wide{a} * 100 / b; }
+
+unsigned percent_hundredths(std::uint64_t a, std::uint64_t b) {
+    return static_cast<unsigned>(Wide{a} * 10000 / b % 100);
+}
+
+std::string decimal_text(Wide value) {
+    std::string digits;
+    do {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    std::ranges::reverse(digits);
+    return digits;
+}
+
+// Multiplying by 100 is appending two zeros, which never overflows.
+std::string byte_figure(std::uint64_t hundreds) {
+    return hundreds == 0 ? "0" : decimal_text(hundreds) + "00";
+}
+
+std::string percent_text(std::uint64_t a, std::uint64_t b) {
+    std::string whole = decimal_text(percent_whole(a, b));
+    if (whole.size() < 2) whole.insert(0, 1, '0');
+    char hundredths[4];
+    std::snprintf(hundredths, sizeof hundredths, "%02u", percent_hundredths(a, b));
+    return whole + "." + hundredths;
+}
+
+}  // namespace tarnwick

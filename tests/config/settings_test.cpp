@@ -1,0 +1,666 @@
+// The configuration file: the keywords, their echoes and the lists
+// (handle_setting_line), the predicates, and read_settings on files.
+// The piece rules of the reader are in setting_pieces_test.cpp.
+#include "config/settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "capture.hpp"
+#include "config_test_support.hpp"
+
+namespace tarnwick {
+namespace {
+
+using config_test::addresses;
+using config_test::handle;
+using config_test::names;
+using testing::capture;
+
+// ---------------------------------------------------------------------------
+// Comments, separators, keywords
+// ---------------------------------------------------------------------------
+
+TEST(HandleSettingLine, CommentCutsThePieceAtTheFirstSemicolon) {
+    Settings s;
+    EXPECT_EQ(handle(s, "statfile a.dat ; b.dat\n"), "   Statfile     : a.dat\r\n");
+    EXPECT_EQ(handle(s, "statfile c.dat;d.dat;e.dat\n"), "   Statfile     : c.dat\r\n");
+    EXPECT_EQ(handle(s, "; statfile x.dat\n"), "");
+    EXPECT_EQ(handle(s, ";\n"), "");
+    EXPECT_EQ(handle(s, "foo;bar\n"), "Invalid keyword in config file: `foo'\n\r");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "a.dat"}));
+}
+
+TEST(HandleSettingLine, BlankAndEmptyPiecesAreIgnoredSilently) {
+    Settings s;
+    for (const char* piece : {"", "\n", "   \n", "\t\t", ",,,", " ,\t\r\n", "  ; comment\n"}) {
+        EXPECT_EQ(handle(s, piece), "") << '"' << piece << '"';
+    }
+    EXPECT_FALSE(s.stat_file_named);
+    EXPECT_TRUE(s.stat_files.empty());
+}
+
+TEST(HandleSettingLine, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
+    Settings s;
+    EXPECT_EQ(handle(s, " \t,statfile\ta.dat,b.dat  ,, c.dat\rd.dat\n"),
+              "   Statfile     : a.dat\r\n"
+              "   Statfile     : b.dat\r\n"
+              "   Statfile     : c.dat\r\n"
+              "   Statfile     : d.dat\r\n");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"d.dat", "c.dat", "b.dat", "a.dat"}));
+}
+
+TEST(HandleSettingLine, OtherControlCharactersAreNoSeparators) {
+    Settings s;
+    EXPECT_EQ(handle(s, "statfile\va.dat\n"), "Invalid keyword in config file: `statfile\va.dat'\n\r");
+    EXPECT_EQ(handle(s, "statfile a\fb;c\n"), "   Statfile     : a\fb\r\n");
+    EXPECT_EQ(handle(s, "statfile x.dat\x1b y.dat\n"),
+              "   Statfile     : x.dat\x1b\r\n   Statfile     : y.dat\r\n");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"y.dat", "x.dat\x1b", "a\fb"}));
+}
+
+TEST(HandleSettingLine, KeywordsFoldOnlyAsciiLetters) {
+    Settings s;
+    EXPECT_EQ(handle(s, "STATFILE a\n"), "   Statfile     : a\r\n");
+    EXPECT_EQ(handle(s, "StatFile b\n"), "   Statfile     : b\r\n");
+    EXPECT_EQ(handle(s, "IGNORENODE 1:2/3\n"), "   Ignoring node: 1:2/3.0\n\r");
+    EXPECT_EQ(handle(s, "IgnoreArea X\n"), "");
+    EXPECT_EQ(handle(s, "HUBAREA Y\n"), "   Hubbing Area : Y\r\n");
+    EXPECT_EQ(handle(s, "AddNode 4:5/6\n"), "   Adding node  : 4:5/6.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"X"}));
+    // Bytes from 0x80 up never fold, whatever a locale would say.
+    EXPECT_EQ(handle(s, "st\xc1tfile c\n"), "Invalid keyword in config file: `st\xc1tfile'\n\r");
+    EXPECT_EQ(handle(s, "st\xe1tfile c\n"), "Invalid keyword in config file: `st\xe1tfile'\n\r");
+    // Folding is exactly a-z onto A-Z: no "clear bit 5" shortcut.
+    EXPECT_EQ(handle(s, "st\x01tfile c\n"), "Invalid keyword in config file: `st\x01tfile'\n\r");
+    EXPECT_EQ(handle(s, "HUB\x01REA c\n"), "Invalid keyword in config file: `HUB\x01REA'\n\r");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST(HandleSettingLine, InvalidKeywordIsEchoedAsWrittenAndTheRestIgnored) {
+    Settings s;
+    EXPECT_EQ(handle(s, "foo bar\n"), "Invalid keyword in config file: `foo'\n\r");
+    EXPECT_EQ(handle(s, "Statfiles a.dat\n"), "Invalid keyword in config file: `Statfiles'\n\r");
+    EXPECT_EQ(handle(s, "stat a.dat\n"), "Invalid keyword in config file: `stat'\n\r");
+    EXPECT_EQ(handle(s, "ignore node 1\n"), "Invalid keyword in config file: `ignore'\n\r");
+    EXPECT_EQ(handle(s, "  %s%n%d statfile\n"), "Invalid keyword in config file: `%s%n%d'\n\r");
+    EXPECT_EQ(handle(s, "\xff\xfe\n"), "Invalid keyword in config file: `\xff\xfe'\n\r");
+    EXPECT_EQ(handle(s, "all\n"), "Invalid keyword in config file: `all'\n\r");
+    EXPECT_TRUE(s.stat_files.empty());
+    EXPECT_FALSE(s.stat_file_named);
+    EXPECT_TRUE(s.ignored_nodes.empty());
+}
+
+TEST(HandleSettingLine, AKeywordLaterOnTheLineIsAnArgument) {
+    Settings s;
+    EXPECT_EQ(handle(s, "statfile ignorenode 1:2/3\n"),
+              "   Statfile     : ignorenode\r\n   Statfile     : 1:2/3\r\n");
+    EXPECT_TRUE(s.ignored_nodes.empty());
+    EXPECT_EQ(handle(s, "ignorearea hubarea FOO\n"), "");
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"FOO", "hubarea"}));
+    EXPECT_TRUE(s.hub_areas.empty());
+    EXPECT_FALSE(s.hub_all_areas);
+}
+
+TEST(HandleSettingLine, AKeywordWithoutArgumentsDoesNothing) {
+    Settings s;
+    s.added_node = {7, 8, 9, 10};
+    for (const char* piece : {"statfile\n", "ignorenode\n", "ignorearea\n", "hubarea\n", "addnode\n",
+                              "statfile ; a.dat\n", "ADDNODE,\n"}) {
+        EXPECT_EQ(handle(s, piece), "") << piece;
+    }
+    EXPECT_FALSE(s.stat_file_named);
+    EXPECT_TRUE(s.stat_files.empty());
+    EXPECT_TRUE(s.ignored_nodes.empty());
+    EXPECT_TRUE(s.ignored_areas.empty());
+    EXPECT_TRUE(s.hub_areas.empty());
+    EXPECT_EQ(s.added_node, (NodeAddress{7, 8, 9, 10}));
+}
+
+// ---------------------------------------------------------------------------
+// ignorenode
+// ---------------------------------------------------------------------------
+
+TEST(IgnoreNode, WorkingAddressCarriesPartsAlongTheLine) {
+    Settings s;
+    EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 5 .6\n"),
+              "   Ignoring node: 1:2/3.4\n\r"
+              "   Ignoring node: 1:2/5.4\n\r"
+              "   Ignoring node: 1:2/5.6\n\r");
+    EXPECT_EQ(addresses(s.ignored_nodes),
+              (std::vector<NodeAddress>{{1, 2, 5, 6}, {1, 2, 5, 4}, {1, 2, 3, 4}}));
+}
+
+TEST(IgnoreNode, NothingCarriesOverToTheNextLine) {
+    Settings s;
+    handle(s, "ignorenode 1:2/3.4 5 .6\n");
+    EXPECT_EQ(handle(s, "ignorenode 7\n"), "   Ignoring node: 0:0/7.0\n\r");
+    EXPECT_EQ(addresses(s.ignored_nodes).front(), (NodeAddress{0, 0, 7, 0}));
+}
+
+TEST(IgnoreNode, FirstAddressStartsFromZerosNotFromTheAddedNode) {
+    Settings s;
+    s.added_node = {2, 250, 100, 3};
+    EXPECT_EQ(handle(s, "ignorenode .5\n"), "   Ignoring node: 0:0/0.5\n\r");
+    EXPECT_EQ(handle(s, "ignorenode 9/8\n"), "   Ignoring node: 0:9/8.0\n\r");
+    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 100, 3}));
+}
+
+TEST(IgnoreNode, AllIsAnAddress) {
+    Settings s;
+    EXPECT_EQ(handle(s, "ignorenode all\n"), "   Ignoring node: 0:0/0.0\n\r");
+    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{0, 0, 0, 0}}));
+    EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 all\n"),
+              "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 1:2/0.4\n\r");
+}
+
+TEST(IgnoreNode, EchoShowsSigned16BitParts) {
+    Settings s;
+    EXPECT_EQ(handle(s, "ignorenode 65535\n"), "   Ignoring node: 0:0/-1.0\n\r");
+    EXPECT_EQ(handle(s, "ignorenode 32768:32767/65536.-1\n"),
+              "   Ignoring node: -32768:32767/0.-1\n\r");
+    EXPECT_EQ(handle(s, "ignorenode 32768:32767/65536.32768\n"),
+              "   Ignoring node: -32768:32767/0.-32768\n\r");
+    EXPECT_EQ(handle(s, "ignorenode -1:-2/-3\n"), "   Ignoring node: -1:-2/-3.0\n\r");
+    EXPECT_EQ(addresses(s.ignored_nodes).front(), (NodeAddress{65535, 65534, 65533, 0}));
+}
+
+TEST(IgnoreNode, DuplicatesAreHeldTwice) {
+    Settings s;
+    handle(s, "ignorenode 1:2/3 1:2/3\n");
+    handle(s, "ignorenode 1:2/3\n");
+    EXPECT_EQ(addresses(s.ignored_nodes),
+              (std::vector<NodeAddress>{{1, 2, 3, 0}, {1, 2, 3, 0}, {1, 2, 3, 0}}));
+}
+
+TEST(IgnoreNode, MalformedTextDrawsNoMessage) {
+    Settings s;
+    EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 abc x:y\n"),
+              "   Ignoring node: 1:2/3.4\n\r"
+              "   Ignoring node: 1:2/0.4\n\r"
+              "   Ignoring node: 0:2/0.4\n\r");
+}
+
+// ---------------------------------------------------------------------------
+// ignorearea, hubarea
+// ---------------------------------------------------------------------------
+
+TEST(IgnoreArea, AllSetsTheFlagAndNamesStillGoIn) {
+    Settings s;
+    EXPECT_EQ(handle(s, "ignorearea all\n"), "");
+    EXPECT_TRUE(s.ignore_all_areas);
+    EXPECT_TRUE(s.ignored_areas.empty());
+    EXPECT_EQ(handle(s, "ignorearea FOO\n"), "");
+    EXPECT_EQ(handle(s, "ignorearea A ALL b\n"), "");
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"b", "A", "FOO"}));
+    EXPECT_FALSE(s.hub_all_areas);
+}
+
+TEST(IgnoreArea, NamesKeepTheirCaseAndDuplicates) {
+    Settings s;
+    handle(s, "ignorearea Net_Dev net_dev NET_DEV\n");
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"NET_DEV", "net_dev", "Net_Dev"}));
+    EXPECT_FALSE(s.ignore_all_areas);
+}
+
+TEST(IgnoreArea, OnlyTheWordAllIsSpecial) {
+    Settings s;
+    handle(s, "ignorearea all. alls al \xc1LL\n");
+    EXPECT_FALSE(s.ignore_all_areas);
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"\xc1LL", "al", "alls", "all."}));
+    handle(s, "ignorearea aLl\n");
+    EXPECT_TRUE(s.ignore_all_areas);
+}
+
+TEST(HubArea, EchoesEachNamedAreaButNotAll) {
+    Settings s;
+    EXPECT_EQ(handle(s, "hubarea X ALL y\n"),
+              "   Hubbing Area : X\r\n   Hubbing Area : y\r\n");
+    EXPECT_TRUE(s.hub_all_areas);
+    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"y", "X"}));
+    EXPECT_FALSE(s.ignore_all_areas);
+    EXPECT_TRUE(s.ignored_areas.empty());
+}
+
+TEST(HubArea, AllAloneSetsTheFlagSilently) {
+    Settings s;
+    EXPECT_EQ(handle(s, "hubarea ALL\n"), "");
+    EXPECT_TRUE(s.hub_all_areas);
+    EXPECT_TRUE(s.hub_areas.empty());
+}
+
+TEST(HubArea, NameIsEchoedByteForByte) {
+    Settings s;
+    EXPECT_EQ(handle(s, "hubarea Caf\xe9%s\n"), "   Hubbing Area : Caf\xe9%s\r\n");
+    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"Caf\xe9%s"}));
+}
+
+// ---------------------------------------------------------------------------
+// addnode
+// ---------------------------------------------------------------------------
+
+TEST(AddNode, OnlyTheFirstArgumentCounts) {
+    Settings s;
+    EXPECT_EQ(handle(s, "addnode 2:250/100 2:250/101\n"),
+              "   Adding node  : 2:250/100.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 100, 0}));
+}
+
+TEST(AddNode, StartsFromTheCurrentAddedNode) {
+    Settings s;
+    handle(s, "addnode 2:250/100 2:250/101\n");
+    EXPECT_EQ(handle(s, "addnode 5\n"), "   Adding node  : 2:250/5.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 5, 0}));
+    EXPECT_EQ(handle(s, "addnode .7\n"), "   Adding node  : 2:250/5.7 to non-Passthru areas.\n\r");
+    EXPECT_EQ(handle(s, "addnode 9\n"), "   Adding node  : 2:250/9.7 to non-Passthru areas.\n\r");
+    EXPECT_EQ(handle(s, "addnode 3:4/5.\n"), "   Adding node  : 3:4/5.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(s.added_node, (NodeAddress{3, 4, 5, 0}));
+}
+
+TEST(AddNode, StartsFromZerosAtProgramStart) {
+    Settings s;
+    EXPECT_EQ(handle(s, "addnode 100\n"), "   Adding node  : 0:0/100.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(s.added_node, (NodeAddress{0, 0, 100, 0}));
+}
+
+TEST(AddNode, DoesNotUseTheIgnoreNodeWorkingAddress) {
+    Settings s;
+    handle(s, "ignorenode 1:2/3.4\n");
+    EXPECT_EQ(handle(s, "addnode 5\n"), "   Adding node  : 0:0/5.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{1, 2, 3, 4}}));
+}
+
+TEST(AddNode, EchoShowsSigned16BitParts) {
+    Settings s;
+    EXPECT_EQ(handle(s, "addnode 65535:32768/65535.40000\n"),
+              "   Adding node  : -1:-32768/-1.-25536 to non-Passthru areas.\n\r");
+    EXPECT_EQ(s.added_node, (NodeAddress{65535, 32768, 65535, 40000}));
+}
+
+TEST(AddNode, AllIsAnAddress) {
+    Settings s;
+    s.added_node = {2, 250, 100, 1};
+    EXPECT_EQ(handle(s, "addnode all\n"), "   Adding node  : 2:250/0.1 to non-Passthru areas.\n\r");
+}
+
+// ---------------------------------------------------------------------------
+// statfile
+// ---------------------------------------------------------------------------
+
+TEST(StatFile, NamesAreEchoedInOrderAndListedNewestFirst) {
+    Settings s;
+    EXPECT_EQ(handle(s, "STATFILE a.dat,b.dat ; old.dat\n"),
+              "   Statfile     : a.dat\r\n   Statfile     : b.dat\r\n");
+    EXPECT_TRUE(s.stat_file_named);
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b.dat", "a.dat"}));
+    handle(s, "statfile c.dat\n");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+}
+
+TEST(StatFile, AllIsAFileNameAndDuplicatesAreKept) {
+    Settings s;
+    EXPECT_EQ(handle(s, "statfile all ALL all\n"),
+              "   Statfile     : all\r\n   Statfile     : ALL\r\n   Statfile     : all\r\n");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"all", "ALL", "all"}));
+    EXPECT_FALSE(s.ignore_all_areas);
+    EXPECT_FALSE(s.hub_all_areas);
+}
+
+TEST(StatFile, NameIsNotTriedHere) {
+    Settings s;
+    EXPECT_EQ(handle(s, "statfile /no/such/dir/x.dat\n"), "   Statfile     : /no/such/dir/x.dat\r\n");
+    EXPECT_TRUE(s.stat_file_named);
+}
+
+TEST(StatFile, NamedFlagStaysOnceSet) {
+    Settings s;
+    handle(s, "statfile a\n");
+    handle(s, "statfile\n");
+    handle(s, "foo\n");
+    EXPECT_TRUE(s.stat_file_named);
+}
+
+TEST(HandleSettingLine, ListsAreIndependent) {
+    Settings s;
+    handle(s, "ignorearea A\n");
+    handle(s, "hubarea B\n");
+    handle(s, "statfile C\n");
+    handle(s, "ignorenode 1:2/3\n");
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{1, 2, 3, 0}}));
+    EXPECT_EQ(s.added_node, (NodeAddress{}));
+    EXPECT_FALSE(s.mark_passthru);
+}
+
+TEST(HandleSettingLine, NeverTouchesMarkPassthru) {
+    Settings s;
+    s.mark_passthru = true;
+    handle(s, "statfile /f\n");
+    handle(s, "/f\n");
+    EXPECT_TRUE(s.mark_passthru);
+}
+
+// ---------------------------------------------------------------------------
+// Predicates
+// ---------------------------------------------------------------------------
+
+TEST(Predicates, IsAreaIgnoredFoldsAsciiOnly) {
+    Settings s;
+    EXPECT_FALSE(is_area_ignored(s, "FOO"));
+    handle(s, "ignorearea Net_Dev caf\xe9\n");
+    EXPECT_TRUE(is_area_ignored(s, "NET_DEV"));
+    EXPECT_TRUE(is_area_ignored(s, "net_dev"));
+    EXPECT_TRUE(is_area_ignored(s, "CAF\xe9"));
+    EXPECT_FALSE(is_area_ignored(s, "CAF\xc9"));  // 0xE9/0xC9: Latin-1 case pair, not folded
+    EXPECT_FALSE(is_area_ignored(s, "caf\xc9"));
+    EXPECT_FALSE(is_area_ignored(s, "NET_DE"));
+    EXPECT_FALSE(is_area_ignored(s, "NET_DEV "));
+    EXPECT_FALSE(is_area_ignored(s, "NET\x7f" "DEV"));
+    EXPECT_FALSE(is_area_ignored(s, ""));
+    EXPECT_FALSE(is_hub_area(s, "NET_DEV"));
+}
+
+TEST(Predicates, IsAreaIgnoredWithAll) {
+    Settings s;
+    handle(s, "ignorearea all\n");
+    EXPECT_TRUE(is_area_ignored(s, "ANYTHING"));
+    EXPECT_TRUE(is_area_ignored(s, ""));
+    EXPECT_FALSE(is_hub_area(s, "ANYTHING"));
+}
+
+TEST(Predicates, IsHubAreaFoldsAsciiOnly) {
+    Settings s;
+    handle(s, "hubarea Tech.Talk \xe0la\n");
+    EXPECT_TRUE(is_hub_area(s, "TECH.TALK"));
+    EXPECT_TRUE(is_hub_area(s, "tech.talk"));
+    EXPECT_TRUE(is_hub_area(s, "\xe0LA"));
+    EXPECT_FALSE(is_hub_area(s, "\xc0LA"));
+    EXPECT_FALSE(is_hub_area(s, "TECH_TALK"));
+    EXPECT_FALSE(is_area_ignored(s, "TECH.TALK"));
+}
+
+TEST(Predicates, IsHubAreaWithAll) {
+    Settings s;
+    handle(s, "hubarea all\n");
+    EXPECT_TRUE(is_hub_area(s, "ANYTHING"));
+    EXPECT_FALSE(is_area_ignored(s, "ANYTHING"));
+}
+
+TEST(Predicates, IsNodeIgnoredNeedsAllFourParts) {
+    Settings s;
+    EXPECT_FALSE(is_node_ignored(s, {0, 0, 0, 0}));
+    handle(s, "ignorenode 2:250/101 1:2/3.4\n");
+    EXPECT_TRUE(is_node_ignored(s, {2, 250, 101, 0}));
+    EXPECT_TRUE(is_node_ignored(s, {1, 2, 3, 4}));
+    EXPECT_FALSE(is_node_ignored(s, {2, 250, 101, 1}));  // a point is a node of its own
+    EXPECT_FALSE(is_node_ignored(s, {1, 2, 3, 0}));
+    EXPECT_FALSE(is_node_ignored(s, {3, 250, 101, 0}));
+    EXPECT_FALSE(is_node_ignored(s, {0, 0, 0, 0}));
+    EXPECT_FALSE(is_node_ignored(s, {2, 250, 101, 4}));
+}
+
+TEST(Predicates, IgnoreNodeAllIgnoresOnlyTheZeroAddress) {
+    Settings s;
+    handle(s, "ignorenode all\n");
+    EXPECT_TRUE(is_node_ignored(s, {0, 0, 0, 0}));
+    EXPECT_FALSE(is_node_ignored(s, {1, 2, 3, 0}));
+}
+
+TEST(Predicates, IgnoreNodeWorkingAddressesAreAllIgnored) {
+    Settings s;
+    handle(s, "ignorenode 1:2/3.4 5 .6\n");
+    EXPECT_TRUE(is_node_ignored(s, {1, 2, 3, 4}));
+    EXPECT_TRUE(is_node_ignored(s, {1, 2, 5, 4}));
+    EXPECT_TRUE(is_node_ignored(s, {1, 2, 5, 6}));
+    EXPECT_FALSE(is_node_ignored(s, {1, 2, 5, 0}));
+    EXPECT_FALSE(is_node_ignored(s, {0, 0, 0, 6}));
+}
+
+// ---------------------------------------------------------------------------
+// read_settings on files
+// ---------------------------------------------------------------------------
+
+const std::string banner = " + Tarnwick v1.05 (Jul 29 1992), Begin;\r\n\r\n";
+const std::string no_stat_files = " ! No Statistics files specified.\r\n";
+
+class ReadSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tarnwick-settings-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    std::string write(const std::string& name, const std::string& content) {
+        const std::filesystem::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    std::string read(const char* name, Settings& s, SettingsStatus& status) {
+        return capture([&](std::FILE* console) { status = read_settings(name, s, console); });
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(ReadSettingsFile, PrintsBannerEchoesAndReturnsOk) {
+    const std::string path = write("hub.cfg",
+                                   "; hub\r\n"
+                                   "ignorenode 1:2/3.4 5\r\n"
+                                   "ignorearea LOCAL\r\n"
+                                   "hubarea Tech\r\n"
+                                   "addnode 2:250/100\r\n"
+                                   "statfile a.dat b.dat\r\n"
+                                   "statfile c.dat\r\n");
+    Settings s;
+    SettingsStatus status{};
+    const std::string console = read(path.c_str(), s, status);
+    EXPECT_EQ(status, SettingsStatus::ok);
+    EXPECT_EQ(console, banner +
+                           "   Ignoring node: 1:2/3.4\n\r"
+                           "   Ignoring node: 1:2/5.4\n\r"
+                           "   Hubbing Area : Tech\r\n"
+                           "   Adding node  : 2:250/100.0 to non-Passthru areas.\n\r"
+                           "   Statfile     : a.dat\r\n"
+                           "   Statfile     : b.dat\r\n"
+                           "   Statfile     : c.dat\r\n");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"LOCAL"}));
+    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"Tech"}));
+    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{1, 2, 5, 4}, {1, 2, 3, 4}}));
+    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 100, 0}));
+}
+
+TEST_F(ReadSettingsFile, MissingFileGivesTheOpenErrorAndNoBanner) {
+    const std::string path = (dir_ / "missing.cfg").string();
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status), "Error opening `" + path + "'!\n\r");
+    EXPECT_EQ(status, SettingsStatus::cannot_open);
+}
+
+TEST_F(ReadSettingsFile, DirectoryCannotBeOpened) {
+    std::filesystem::create_directory(dir_ / "sub.cfg");
+    const std::string path = (dir_ / "sub.cfg").string();
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status), "Error opening `" + path + "'!\n\r");
+    EXPECT_EQ(status, SettingsStatus::cannot_open);
+}
+
+TEST_F(ReadSettingsFile, NameIsPrintedAsGiven) {
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read("no such %s file", s, status), "Error opening `no such %s file'!\n\r");
+    EXPECT_EQ(status, SettingsStatus::cannot_open);
+}
+
+TEST_F(ReadSettingsFile, NoNameMeansTarnwickCfgInTheCurrentDirectory) {
+    write("TARNWICK.CFG", "statfile default.dat\n");
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    Settings s;
+    SettingsStatus status{};
+    const std::string console = read(nullptr, s, status);
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(status, SettingsStatus::ok);
+    EXPECT_EQ(console, banner + "   Statfile     : default.dat\r\n");
+}
+
+TEST_F(ReadSettingsFile, NoNameAndNoDefaultFile) {
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    Settings s;
+    SettingsStatus status{};
+    const std::string console = read(nullptr, s, status);
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(status, SettingsStatus::cannot_open);
+    EXPECT_EQ(console, "Error opening `TARNWICK.CFG'!\n\r");
+}
+
+TEST_F(ReadSettingsFile, EmptyFileNamesNoStatisticsFile) {
+    const std::string path = write("empty.cfg", "");
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status), banner + no_stat_files);
+    EXPECT_EQ(status, SettingsStatus::no_stat_files);
+}
+
+TEST_F(ReadSettingsFile, NoStatisticsFileMessageComesAfterAllEchoes) {
+    const std::string path = write("hub.cfg",
+                                   "hubarea A\n"
+                                   "statfile\n"
+                                   "; statfile x.dat\n"
+                                   "bogus\n"
+                                   "addnode 1:2/3\n");
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status),
+              banner +
+                  "   Hubbing Area : A\r\n"
+                  "Invalid keyword in config file: `bogus'\n\r"
+                  "   Adding node  : 1:2/3.0 to non-Passthru areas.\n\r" +
+                  no_stat_files);
+    EXPECT_EQ(status, SettingsStatus::no_stat_files);
+}
+
+TEST_F(ReadSettingsFile, MarkPassthruSurvives) {
+    const std::string path = write("hub.cfg", "statfile a.dat\n");
+    for (const bool mark : {false, true}) {
+        Settings s;
+        s.mark_passthru = mark;
+        SettingsStatus status{};
+        read(path.c_str(), s, status);
+        EXPECT_EQ(status, SettingsStatus::ok);
+        EXPECT_EQ(s.mark_passthru, mark);
+    }
+}
+
+TEST_F(ReadSettingsFile, MarkPassthruSurvivesFailures) {
+    const std::string path = write("empty.cfg", "");
+    Settings s;
+    s.mark_passthru = true;
+    SettingsStatus status{};
+    read(path.c_str(), s, status);
+    EXPECT_EQ(status, SettingsStatus::no_stat_files);
+    EXPECT_TRUE(s.mark_passthru);
+    read((dir_ / "missing").string().c_str(), s, status);
+    EXPECT_EQ(status, SettingsStatus::cannot_open);
+    EXPECT_TRUE(s.mark_passthru);
+}
+
+// Step 1: the three lists and the two all-flags are emptied; added_node,
+// stat_files, stat_file_named and mark_passthru are left alone.
+TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
+    Settings s;
+    handle(s, "ignorenode 9:9/9\n");
+    handle(s, "ignorearea all OLD\n");
+    handle(s, "hubarea all OLDHUB\n");
+    handle(s, "addnode 2:250/100.3\n");
+    handle(s, "statfile old.dat\n");
+    s.mark_passthru = true;
+    const std::string path = write("hub.cfg", "addnode 7\nhubarea NEW\n");
+    SettingsStatus status{};
+    const std::string console = read(path.c_str(), s, status);
+    EXPECT_EQ(console, banner +
+                           "   Adding node  : 2:250/7.3 to non-Passthru areas.\n\r"
+                           "   Hubbing Area : NEW\r\n");
+    EXPECT_EQ(status, SettingsStatus::ok);  // stat_file_named was kept
+    EXPECT_TRUE(s.ignored_nodes.empty());
+    EXPECT_TRUE(s.ignored_areas.empty());
+    EXPECT_FALSE(s.ignore_all_areas);
+    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"NEW"}));
+    EXPECT_FALSE(s.hub_all_areas);
+    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 7, 3}));
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"old.dat"}));
+    EXPECT_TRUE(s.stat_file_named);
+    EXPECT_TRUE(s.mark_passthru);
+}
+
+TEST_F(ReadSettingsFile, FilterListsAreEmptiedEvenWhenTheFileIsMissing) {
+    Settings s;
+    handle(s, "ignorenode 9:9/9\n");
+    handle(s, "ignorearea all OLD\n");
+    handle(s, "hubarea all OLDHUB\n");
+    SettingsStatus status{};
+    read((dir_ / "missing").string().c_str(), s, status);
+    EXPECT_EQ(status, SettingsStatus::cannot_open);
+    EXPECT_TRUE(s.ignored_nodes.empty());
+    EXPECT_TRUE(s.ignored_areas.empty());
+    EXPECT_TRUE(s.hub_areas.empty());
+    EXPECT_FALSE(s.ignore_all_areas);
+    EXPECT_FALSE(s.hub_all_areas);
+}
+
+TEST_F(ReadSettingsFile, ReadsCtrlZAndCarriageReturnsAsText) {
+    const std::string path = write("hub.cfg",
+                                   "statfile a.dat\r\n"
+                                   "stat\rfile b.dat\r\n"
+                                   "statfile c.dat\x1a\r\n"
+                                   "statfile d.dat\r\n");
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status), banner +
+                                                 "   Statfile     : a.dat\r\n"
+                                                 "   Statfile     : b.dat\r\n"
+                                                 "   Statfile     : c.dat\r\n");
+    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+}
+
+TEST_F(ReadSettingsFile, FileOfNulsNamesNothing) {
+    const std::string path = write("nul.cfg", std::string(1000, '\0'));
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status), banner + no_stat_files);
+    EXPECT_EQ(status, SettingsStatus::no_stat_files);
+}
+
+TEST_F(ReadSettingsFile, VeryLongLineOfBlanksAfterAStatfileLine) {
+    const std::string path =
+        write("long.cfg", "statfile a.dat\n" + std::string(100000, ' ') + "\nstatfile b.dat\n");
+    Settings s;
+    SettingsStatus status{};
+    EXPECT_EQ(read(path.c_str(), s, status),
+              banner + "   Statfile     : a.dat\r\n   Statfile     : b.dat\r\n");
+    EXPECT_EQ(status, SettingsStatus::ok);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,243 @@
+#include "intake/traffic_tables.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "config/ascii_case.hpp"
+#include "stat_writer.hpp"
+#include "tables_text.hpp"
+
+namespace tarnwick {
+namespace {
+
+using testing::address;
+using testing::tables_text;
+
+struct NameCase {
+    std::string first;
+    std::string second;
+    bool same_area;
+};
+
+class AreaNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AreaNames, MergeFoldingOnlyAsciiLettersAndKeepTheFirstName) {
+    const NameCase& c = GetParam();
+    TrafficTables tables;
+    AreaEntry& first = tables.find_or_add_area(c.first);
+    AreaEntry& second = tables.find_or_add_area(c.second);
+
+    EXPECT_EQ(&first == &second, c.same_area);
+    EXPECT_EQ(first.name, c.first);
+    std::vector<std::string> names;
+    for (const AreaEntry& area : tables.areas()) names.push_back(area.name);
+    const std::vector<std::string> expected = c.same_area
+                                                  ? std::vector<std::string>{c.first}
+                                                  : std::vector<std::string>{c.second, c.first};
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaNames,
+    ::testing::Values(
+        NameCase{"NET_DEV", "net_dev", true}, NameCase{"net_dev", "NET_DEV", true},
+        NameCase{"Tech.Talk", "tECH.tALK", true},
+        // Latin-1 A-umlaut in upper and lower case: not letters a to z.
+        NameCase{"\xC4RGER", "\xE4RGER", false}, NameCase{"caf\xC9", "CAF\xC9", true},
+        // Bytes 0x20 apart that are not letters must not fold onto each other.
+        NameCase{"A@[\\]^", "a`{|}~", false}, NameCase{"ECHO", "ECHO2", false},
+        NameCase{"", "", true}, NameCase{"", "A", false},
+        NameCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "abcdefghijklmnopqrstuvwxyz0123", true},
+        NameCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0124", false}));
+
+struct AddressCase {
+    const char* first;
+    const char* second;
+    bool same_node;
+};
+
+// Each case runs in an empty area and in one already past the size at which
+// the area's nodes get an index.
+class NodeAddresses : public ::testing::TestWithParam<std::tuple<AddressCase, int>> {};
+
+TEST_P(NodeAddresses, MergeOnlyWhenAllFourPartsAreEqual) {
+    const auto& [c, earlier_nodes] = GetParam();
+    TrafficTables tables;
+    AreaEntry& area = tables.find_or_add_area("AREA");
+    for (int i = 0; i < earlier_nodes; ++i) {
+        tables.find_or_add_area_node(area, {100, 100, static_cast<std::uint16_t>(i), 0});
+    }
+    tables.find_or_add_area_node(area, address(c.first)).msgs_out += 1;
+    tables.find_or_add_area_node(area, address(c.second)).msgs_out += 10;
+
+    const std::size_t expected_nodes =
+        static_cast<std::size_t>(earlier_nodes) + (c.same_node ? 1 : 2);
+    EXPECT_EQ(area.nodes.size(), expected_nodes);
+    EXPECT_EQ(std::ranges::distance(tables.node_totals()),
+              static_cast<std::ptrdiff_t>(expected_nodes));
+    const AreaNode& newest = area.nodes.back();
+    EXPECT_EQ(newest.address, address(c.second));
+    EXPECT_EQ(newest.msgs_out, c.same_node ? 11u : 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeAddresses,
+    ::testing::Combine(::testing::Values(AddressCase{"1:2/3.4", "1:2/3.4", true},
+                                         AddressCase{"1:2/3", "1:2/3.1", false},
+                                         AddressCase{"1:2/3", "2:2/3", false},
+                                         AddressCase{"1:2/3", "1:3/3", false},
+                                         AddressCase{"1:2/3", "1:2/4", false},
+                                         AddressCase{"0:0/1.0", "0:0/0.1", false},
+                                         AddressCase{"65535:0/0", "0:65535/0", false}),
+                       ::testing::Values(0, 12)));
+
+TEST(TrafficTables, OneNodeTotalPerAddressOverAllAreas) {
+    TrafficTables tables;
+    const NodeAddress node = address("2:250/1.3");
+    for (const char* name : {"ONE", "TWO", "THREE"}) {
+        AreaEntry& area = tables.find_or_add_area(name);
+        tables.find_or_add_area_node(area, node);
+        EXPECT_EQ(area.nodes.size(), 1u);
+    }
+    EXPECT_EQ(tables_text(tables),
+              "THREE 0/0 t0: 2:250/1.3 0/0\n"
+              "TWO 0/0 t0: 2:250/1.3 0/0\n"
+              "ONE 0/0 t0: 2:250/1.3 0/0\n"
+              "totals: 2:250/1.3");
+    ASSERT_NE(tables.find_node_total(node), nullptr);
+    EXPECT_EQ(tables.find_node_total(node)->address, node);
+    EXPECT_EQ(tables.find_node_total(address("2:250/1")), nullptr);
+}
+
+TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
+    TrafficTables tables;
+    AreaEntry& a = tables.find_or_add_area("A");
+    tables.find_or_add_area_node(a, address("1:1/1"));
+    tables.find_or_add_area_node(a, address("1:1/2"));
+    AreaEntry& b = tables.find_or_add_area("B");
+    tables.find_or_add_area_node(b, address("1:1/3"));
+    tables.find_or_add_area_node(b, address("1:1/1"));
+    tables.find_or_add_area("a");
+    tables.find_or_add_area_node(a, address("1:1/1"));
+    tables.find_or_add_area("C");
+
+    EXPECT_EQ(tables_text(tables),
+              "C 0/0 t0:\n"
+              "B 0/0 t0: 1:1/1 0/0, 1:1/3 0/0\n"
+              "A 0/0 t0: 1:1/2 0/0, 1:1/1 0/0\n"
+              "totals: 1:1/3 1:1/2 1:1/1");
+}
+
+// The tables as Tarnwick's lists are defined: linear walks from the head.
+// The real tables must agree with it whatever order areas and nodes come in.
+class ListModel {
+  public:
+    std::size_t find_or_add_area(const std::string& name) {
+        for (std::size_t i = areas_.size(); i-- > 0;) {
+            if (equal_ignoring_ascii_case(areas_[i].name, name)) return i;
+        }
+        areas_.push_back({name, {}});
+        return areas_.size() - 1;
+    }
+
+    void add(std::size_t area, const NodeAddress& node, std::uint64_t msgs) {
+        auto& nodes = areas_[area].nodes;
+        const auto found =
+            std::ranges::find_if(nodes, [&](const auto& n) { return n.first == node; });
+        if (found != nodes.end()) {
+            found->second += msgs;
+        } else {
+            nodes.emplace_back(node, msgs);
+        }
+        if (std::ranges::find(totals_, node) == totals_.end()) totals_.push_back(node);
+    }
+
+    std::string text() const {
+        std::string text;
+        for (auto area = areas_.rbegin(); area != areas_.rend(); ++area) {
+            text += area->name + " 0/0 t0:";
+            const char* separator = " ";
+            for (auto node = area->nodes.rbegin(); node != area->nodes.rend(); ++node) {
+                text += separator + format_address(node->first) + " " +
+                        std::to_string(node->second) + "/0";
+                separator = ", ";
+            }
+            text += "\n";
+        }
+        text += "totals:";
+        for (auto node = totals_.rbegin(); node != totals_.rend(); ++node) {
+            text += " " + format_address(*node);
+        }
+        return text;
+    }
+
+  private:
+    struct Area {
+        std::string name;
+        std::vector<std::pair<NodeAddress, std::uint64_t>> nodes;
+    };
+    std::vector<Area> areas_;
+    std::vector<NodeAddress> totals_;
+};
+
+std::string random_case(std::string name, std::mt19937& random) {
+    for (char& c : name) {
+        if (random() % 2 != 0) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
+
+// Day after day the same areas and nodes come back: sometimes in the same
+// order, sometimes reversed or shuffled, with nodes dropped and new areas
+// mixed in, names in another letter case, areas of up to 20 nodes.
+TEST(TrafficTables, LookupsAgreeWithPlainListsWhateverTheOrder) {
+    std::mt19937 random(20261216);
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("AREA." + std::to_string(i * 7919 % 1000));
+    std::vector<NodeAddress> pool;
+    for (std::uint16_t i = 1; i <= 30; ++i)
+        pool.push_back({1, 2, static_cast<std::uint16_t>(i % 12), i});
+
+    TrafficTables tables;
+    ListModel model;
+    std::vector<const AreaEntry*> entry_of_model_area;
+    std::vector<std::size_t> area_order(25);
+    std::iota(area_order.begin(), area_order.end(), 0);
+    std::uint64_t msgs = 1;
+    for (int day = 0; day < 8; ++day) {
+        if (day == 2) std::ranges::reverse(area_order);
+        if (day >= 3 && day != 4) std::ranges::shuffle(area_order, random);
+        if (day >= 5) area_order.push_back(static_cast<std::size_t>(20 + day));
+        for (std::size_t which : area_order) {
+            const std::string name = random_case(names[which], random);
+            const std::size_t model_area = model.find_or_add_area(name);
+            AreaEntry& area = tables.find_or_add_area(name);
+            if (model_area == entry_of_model_area.size()) entry_of_model_area.push_back(&area);
+            ASSERT_EQ(&area, entry_of_model_area[model_area]) << "day " << day << ", " << name;
+
+            const std::size_t node_count = which % 21;
+            std::vector<NodeAddress> nodes(
+                pool.begin() + static_cast<std::ptrdiff_t>(which % 10),
+                pool.begin() + static_cast<std::ptrdiff_t>(which % 10 + node_count));
+            if (day >= 3) std::ranges::shuffle(nodes, random);
+            if (day >= 6 && !nodes.empty()) nodes.pop_back();
+            for (const NodeAddress& node : nodes) {
+                AreaNode& found = tables.find_or_add_area_node(area, node);
+                ASSERT_EQ(found.address, node);
+                found.msgs_out += msgs;
+                model.add(model_area, node, msgs++);
+            }
+        }
+        ASSERT_EQ(tables_text(tables), model.text()) << "after day " << day;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,57 @@
+#include "report/percent.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+constexpr std::uint64_t max64 = UINT64_MAX;
+
+struct PercentCase {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::string whole;  ///< in decimal: it can outgrow 64 bits
+    unsigned hundredths;
+};
+
+void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.a << " of " << c.b; }
+
+std::string in_decimal(Wide value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+class Percent : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(Percent, TruncatesToHundredthsExactly) {
+    const PercentCase& c = GetParam();
+    EXPECT_EQ(in_decimal(percent_whole(c.a, c.b)), c.whole);
+    EXPECT_EQ(percent_hundredths(c.a, c.b), c.hundredths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Percent,
+    ::testing::Values(
+        PercentCase{2, 3, "66", 66}, PercentCase{1, 3, "33", 33}, PercentCase{7, 27, "25", 92},
+        PercentCase{0, 5, "0", 0}, PercentCase{5, 5, "100", 0}, PercentCase{1, 10, "10", 0},
+        PercentCase{1, 100, "1", 0}, PercentCase{1, 10000, "0", 1}, PercentCase{1, 10001, "0", 0},
+        PercentCase{9999, 10000, "99", 99}, PercentCase{3, 2, "150", 0},
+        PercentCase{400, 1, "40000", 0},
+        // a * 100 and a * 10000 no longer fit in 32 bits
+        PercentCase{42949673, 128849019, "33", 33}, PercentCase{4294967296, 8589934592, "50", 0},
+        PercentCase{6000000000, 9000000000, "66", 66},
+        // nor in 64 bits
+        PercentCase{max64 / 3, max64, "33", 33}, PercentCase{max64, max64, "100", 0},
+        PercentCase{max64 - 1, max64, "99", 99}, PercentCase{max64, 1, "1844674407370955161500", 0},
+        PercentCase{max64, 3, "614891469123651720500", 0},
+        PercentCase{max64, 7, "263524915338707880214", 28}));
+
+}  // namespace
+}  // namespace tarnwick

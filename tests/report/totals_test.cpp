@@ -1,0 +1,105 @@
+#include "report/totals.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "stat_writer.hpp"
+
+namespace tarnwick {
+namespace {
+
+using testing::address;
+
+struct NodeCounts {
+    const char* address;
+    std::uint64_t msgs_out;
+    std::uint64_t bytes_out;
+};
+
+AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t msgs_in,
+                    std::uint64_t bytes_in, std::initializer_list<NodeCounts> nodes) {
+    AreaEntry& area = tables.find_or_add_area(name);
+    area.msgs_in = msgs_in;
+    area.bytes_in = bytes_in;
+    for (const NodeCounts& counts : nodes) {
+        AreaNode& node = tables.find_or_add_area_node(area, address(counts.address));
+        node.msgs_out = counts.msgs_out;
+        node.bytes_out = counts.bytes_out;
+    }
+    return area;
+}
+
+struct Totals {
+    std::uint64_t bytes_in = 0;
+    std::uint64_t msgs_in = 0;
+};
+
+Totals totals_of(TrafficTables& tables, const Settings& settings) {
+    Totals totals{111, 222};  // stale values must not survive
+    compute_totals(tables, settings, totals.bytes_in, totals.msgs_in);
+    return totals;
+}
+
+TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
+    TrafficTables tables;
+    AreaEntry& both = add_area(tables, "BOTH", 10, 1000, {{"1:1/1", 3, 30}, {"1:1/2", 4, 40}});
+    AreaEntry& msgs_only = add_area(tables, "MSGS.ONLY", 20, 2000, {{"1:1/1", 5, 0}});
+    AreaEntry& bytes_only = add_area(tables, "BYTES.ONLY", 40, 0, {{"1:1/1", 0, 7}});
+    AreaEntry& no_nodes = add_area(tables, "NO.NODES", 80000, 800000, {});
+    AreaEntry& zero_nodes = add_area(tables, "ZERO.NODES", 160, 16000, {{"1:1/3", 0, 0}});
+
+    const Totals totals = totals_of(tables, {});
+
+    EXPECT_EQ(totals.bytes_in, 1000u + 2000u);
+    EXPECT_EQ(totals.msgs_in, 10u + 20u + 40u);
+    EXPECT_EQ(both.msgs_out, 7u);
+    EXPECT_EQ(both.bytes_out, 70u);
+    EXPECT_EQ(msgs_only.msgs_out, 5u);
+    EXPECT_EQ(msgs_only.bytes_out, 0u);
+    EXPECT_EQ(bytes_only.bytes_out, 7u);
+    EXPECT_EQ(no_nodes.msgs_out + no_nodes.bytes_out, 0u);
+    EXPECT_EQ(zero_nodes.msgs_out + zero_nodes.bytes_out, 0u);
+}
+
+TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
+    TrafficTables tables;
+    AreaEntry& ignored = add_area(tables, "Spam.Echo", 10, 1000, {{"1:1/1", 3, 30}});
+    ignored.msgs_out = 77;
+    ignored.bytes_out = 88;
+    AreaEntry& counted = add_area(tables, "LOCAL", 1, 100, {{"1:1/1", 1, 1}});
+    Settings settings;
+    settings.ignored_areas.push_front({"SPAM.ECHO"});
+
+    const Totals totals = totals_of(tables, settings);
+
+    EXPECT_EQ(totals.bytes_in, 100u);
+    EXPECT_EQ(totals.msgs_in, 1u);
+    EXPECT_EQ(ignored.msgs_out, 77u);
+    EXPECT_EQ(ignored.bytes_out, 88u);
+    EXPECT_EQ(counted.msgs_out, 1u);
+
+    settings.ignore_all_areas = true;
+    const Totals none = totals_of(tables, settings);
+    EXPECT_EQ(none.bytes_in, 0u);
+    EXPECT_EQ(none.msgs_in, 0u);
+}
+
+TEST(ComputeTotals, SumsGoBeyond32Bits) {
+    TrafficTables tables;
+    AreaEntry& area = add_area(tables, "BIG", 5000000000, 4294967296,
+                               {{"1:1/1", 4294967295, 4294967295}, {"1:1/2", 1, 1}});
+    add_area(tables, "MORE", 5000000000, 4294967296, {{"1:1/1", 1, 1}});
+
+    const Totals totals = totals_of(tables, {});
+
+    EXPECT_EQ(area.msgs_out, 4294967296u);
+    EXPECT_EQ(area.bytes_out, 4294967296u);
+    EXPECT_EQ(totals.msgs_in, 10000000000u);
+    EXPECT_EQ(totals.bytes_in, 8589934592u);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -12,7 +12,7 @@ ByteSource::ByteSource(std::FILE* file) : file_(file), buffer_(buffer_size) {
 }
 
 ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
-    : position_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    : position_(bytes.data()), end_(bytes.data() + bytes.size()), delivered_(bytes.size()) {}
 
 // Moves what is left to the front and tops the buffer up; false when nothing came.
 bool ByteSource::refill() {
@@ -22,19 +22,34 @@ bool ByteSource::refill() {
     const std::size_t got = std::fread(buffer_.data() + left, 1, buffer_.size() - left, file_);
     position_ = buffer_.data();
     end_ = position_ + left + got;
+    delivered_ += got;
     return got > 0;
 }
 
-const std::uint8_t* ByteSource::take(std::size_t count) {
+// True once `count` bytes are buffered; false, with nothing left, when they never come.
+bool ByteSource::ensure(std::size_t count) {
     while (available() < count) {
         if (!refill()) {
             position_ = end_;
-            return nullptr;
+            return false;
         }
     }
+    return true;
+}
+
+const std::uint8_t* ByteSource::take_after_refill(std::size_t count) {
+    if (!ensure(count)) return nullptr;
     const std::uint8_t* bytes = position_;
     position_ += count;
     return bytes;
+}
+
+std::span<const std::uint8_t> ByteSource::take_records(std::size_t size, std::size_t most) {
+    if (!ensure(size)) return {};
+    const std::size_t bytes = std::min(most, available() / size) * size;
+    const std::uint8_t* first = position_;
+    position_ += bytes;
+    return {first, bytes};
 }
 
 void ByteSource::skip(std::size_t count) {

@@ -20,20 +20,36 @@ public:
     explicit ByteSource(std::span<const std::uint8_t> bytes);
 
     /// The next `count` bytes, or null when fewer are left (then none are left).
-    /// The pointer is valid until the next call.
-    const std::uint8_t* take(std::size_t count);
+    /// The pointer is valid until the next call. Inline: it runs for every record.
+    const std::uint8_t* take(std::size_t count) {
+        if (available() < count) return take_after_refill(count);
+        const std::uint8_t* bytes = position_;
+        position_ += count;
+        return bytes;
+    }
+
+    /// Between 1 and `most` whole records of `size` bytes, as many as are
+    /// buffered; empty when not one is left (then nothing is left). Valid
+    /// until the next call. Lets a caller decode a run of records in one loop.
+    std::span<const std::uint8_t> take_records(std::size_t size, std::size_t most);
 
     /// Moves forward by `count` bytes; past the end simply leaves nothing to read.
     void skip(std::size_t count);
 
+    /// Bytes passed so far: taken, skipped, or left over when a take came up short.
+    std::uint64_t offset() const { return delivered_ - available(); }
+
 private:
     std::size_t available() const { return static_cast<std::size_t>(end_ - position_); }
     bool refill();
+    const std::uint8_t* take_after_refill(std::size_t count);
+    bool ensure(std::size_t count);
 
     std::FILE* file_ = nullptr;
     std::vector<std::uint8_t> buffer_;
     const std::uint8_t* position_ = nullptr;
     const std::uint8_t* end_ = nullptr;
+    std::uint64_t delivered_ = 0;  ///< bytes that have entered the buffer
 };
 
 }  // namespace tarnwick

@@ -1,10 +1,27 @@
 #include "intake/stat_file.hpp"
 
+#include <span>
+#include <string_view>
+
 namespace tarnwick {
 namespace {
 
 bool counts_node(const Settings& settings, const NodeAddress& address, std::string_view area) {
     return !is_node_ignored(settings, address) || is_hub_area(settings, area);
+}
+
+// Adds a run of node records, `filter` telling whether any node is ignored:
+// most hubs ignore none, and then no record needs the lists asked.
+void add_node_records(std::span<const std::uint8_t> records, AreaEntry& area,
+                      std::string_view area_name, bool filter, TrafficTables& tables,
+                      const Settings& settings) {
+    for (std::size_t at = 0; at < records.size(); at += StatNodeRecord::size) {
+        const StatNodeRecord record = decode_node_record(records.data() + at);
+        if (filter && !counts_node(settings, record.address, area_name)) continue;
+        AreaNode& node = tables.find_or_add_area_node(area, record.address);
+        node.msgs_out += record.msgs_out;
+        node.bytes_out += record.bytes_out / 100;
+    }
 }
 
 void credit_added_node(AreaEntry& area, const StatAreaHeader& header, TrafficTables& tables,
@@ -37,15 +54,14 @@ void read_area_block(ByteSource& file, AreaEntry& area, const StatAreaHeader& he
     area.msgs_in += header.msgs_in;
     area.bytes_in += header.bytes_in / 100;
     area.area_type = header.area_type;
+    tables.expect_nodes(area, header.node_count);
 
-    for (unsigned i = 0; i < header.node_count; ++i) {
-        const std::uint8_t* bytes = file.take(StatNodeRecord::size);
-        if (bytes == nullptr) return;  // a short block credits no added node
-        const StatNodeRecord record = decode_node_record(bytes);
-        if (!counts_node(settings, record.address, header.name())) continue;
-        AreaNode& node = tables.find_or_add_area_node(area, record.address);
-        node.msgs_out += record.msgs_out;
-        node.bytes_out += record.bytes_out / 100;
+    const bool filter = !settings.ignored_nodes.empty();
+    for (std::size_t left = header.node_count; left > 0;) {
+        const auto records = file.take_records(StatNodeRecord::size, left);
+        if (records.empty()) return;  // a short block credits no added node
+        add_node_records(records, area, header.name(), filter, tables, settings);
+        left -= records.size() / StatNodeRecord::size;
     }
     credit_added_node(area, header, tables, settings);
 }

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "intake/little_endian.hpp"
-
 namespace tarnwick {
-
-StatRecordHeader decode_record_header(const std::uint8_t* bytes) {
-    return {read_le16(bytes), read_le16(bytes + 2)};
-}
 
 StatAreaHeader decode_area_header(const std::uint8_t* bytes) {
     StatAreaHeader header;
@@ -22,15 +16,6 @@ StatAreaHeader decode_area_header(const std::uint8_t* bytes) {
     header.node_count = read_le16(bytes + 38);
     header.area_type = read_le16(bytes + 40);
     return header;
-}
-
-StatNodeRecord decode_node_record(const std::uint8_t* bytes) {
-    StatNodeRecord record;
-    record.address = {read_le16(bytes), read_le16(bytes + 2), read_le16(bytes + 4),
-                      read_le16(bytes + 6)};
-    record.msgs_out = read_le32(bytes + 8);
-    record.bytes_out = read_le32(bytes + 12);
-    return record;
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/node_address.hpp"
+#include "intake/little_endian.hpp"
 
 namespace tarnwick {
 
@@ -43,8 +44,20 @@ struct StatNodeRecord {
     std::uint32_t bytes_out = 0;
 };
 
-StatRecordHeader decode_record_header(const std::uint8_t* bytes);
+// The header and node decoders run for every record, so they are inline.
+inline StatRecordHeader decode_record_header(const std::uint8_t* bytes) {
+    return {read_le16(bytes), read_le16(bytes + 2)};
+}
+
 StatAreaHeader decode_area_header(const std::uint8_t* bytes);
-StatNodeRecord decode_node_record(const std::uint8_t* bytes);
+
+inline StatNodeRecord decode_node_record(const std::uint8_t* bytes) {
+    StatNodeRecord record;
+    record.address = {read_le16(bytes), read_le16(bytes + 2), read_le16(bytes + 4),
+                      read_le16(bytes + 6)};
+    record.msgs_out = read_le32(bytes + 8);
+    record.bytes_out = read_le32(bytes + 12);
+    return record;
+}
 
 }  // namespace tarnwick

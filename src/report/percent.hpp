@@ -20,7 +20,7 @@ std::string decimal_text(Wide value);
 /// A byte counter held in hundreds, as the byte figure it stands for.
 std::string byte_figure(std::uint64_t hundreds);
 
-/// "WW.HH" with the whole part zero-padded to two digits, as "%02d.%02d" would.
+/// "WW.HH" with the whole part zero-padded to two digits, as "%02d.%02d" prints it.
 std::string percent_text(std::uint64_t a, std::uint64_t b);
 
 }  // namespace tarnwick

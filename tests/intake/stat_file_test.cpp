@@ -33,7 +33,7 @@ void read_from_file(const Bytes& bytes, TrafficTables& tables, const Settings& s
                              std::to_string(std::random_device{}()) + ".dat";
     std::FILE* out = std::fopen(path.c_str(), "wb");
     ASSERT_NE(out, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), out);
     ASSERT_EQ(std::fclose(out), 0);
     std::FILE* in = std::fopen(path.c_str(), "rb");
     ASSERT_NE(in, nullptr);

@@ -1,0 +1,51 @@
+#include "intake/position_index.hpp"
+
+#include <algorithm>
+#include <bit>
+
+#include "intake/prefetch.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::size_t least_slots = 16;
+
+// Room for `count` positions at most half full, so probes stay short until
+// three quarters full forces the next doubling.
+std::size_t slots_for(std::size_t count) { return std::bit_ceil(std::max(least_slots, count * 2)); }
+
+}  // namespace
+
+// Fibonacci hashing spreads any key hash, even a packed address, over the top bits.
+std::uint32_t PositionIndex::tag_of(std::uint64_t hash) {
+    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+void PositionIndex::place(Slot slot) {
+    std::size_t at = first_slot(slot.tag);
+    while (slots_[at].position != none) at = (at + 1) & mask();
+    slots_[at] = slot;
+}
+
+void PositionIndex::resize(std::size_t slot_count) {
+    std::vector<Slot> old(slot_count);
+    old.swap(slots_);
+    tag_shift_ = 32 - static_cast<unsigned>(std::countr_zero(slot_count));
+    for (const Slot& slot : old) {
+        if (slot.position != none) place(slot);
+    }
+}
+
+void PositionIndex::add(std::uint64_t hash, std::uint32_t position) {
+    if ((count_ + 1) * 4 > slots_.size() * 3) resize(slots_for(count_ + 1));
+    place({position, tag_of(hash)});
+    ++count_;
+}
+
+void PositionIndex::reserve(std::size_t count) {
+    if (slots_for(count) > slots_.size()) resize(slots_for(count));
+}
+
+void PositionIndex::prefetch_slots() const { prefetch(slots_.data(), slots_.size() * sizeof(Slot)); }
+
+}  // namespace tarnwick

@@ -13,13 +13,37 @@
 #   expected_status   exit status (absent = 0)
 #   stdout_target     a path standard output goes to instead (e.g. /dev/full)
 #   limit_as          an address-space limit in KiB (ulimit -v) for the run
+#   limit_cpu         a CPU-time limit in seconds (ulimit -t): a guard that
+#                     turns a run gone quadratic into a failure, not a timing
+#   setup             a bash script run first in the scratch folder, to make
+#                     inputs (and their expected output) too large to keep
+#   stdin_pipe        standard input comes through a pipe, not from a file
+#   fifo              "NAME SOURCE": NAME is made a named pipe that gets the
+#                     bytes of SOURCE once the program has opened it, and
+#                     that opening must be read-only
+#   skip_under_sanitizer   the case is skipped (status 77) when the binary is
+#                     built with AddressSanitizer, e.g. for limit_as: its
+#                     shadow memory needs far more address space than that
+#
+# No input file may change during the run: every file of the case is hashed
+# before and after it.
 set -u
 tarnwick=$1 mkstat=$2 case_dir=$3
+skipped=77
+
+if [ -f "$case_dir/skip_under_sanitizer" ] && grep -qa __asan_init "$tarnwick"; then
+    echo "skipped: the binary is built with AddressSanitizer"
+    exit $skipped
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -R "$case_dir"/. "$scratch"/
 cd "$scratch" || exit 2
+
+if [ -f setup ]; then
+    bash setup || exit 2
+fi
 
 while IFS= read -r -d '' desc; do
     "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
@@ -33,12 +57,63 @@ out_target=actual_stdout
 [ -f stdout_target ] && out_target=$(cat stdout_target)
 limit=unlimited
 [ -f limit_as ] && limit=$(cat limit_as)
+cpu_limit=unlimited
+[ -f limit_cpu ] && cpu_limit=$(cat limit_cpu)
 
-(ulimit -v "$limit" && LC_ALL=C exec "$tarnwick" "${args[@]}") <"$stdin" >"$out_target" 2>actual_stderr
+input_hashes() {
+    find . -type f ! -name 'actual_*' -print0 | sort -z | xargs -0 -r sha256sum
+}
+hashes_before=$(input_hashes)
+
+run_tarnwick() {
+    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "$tarnwick" "${args[@]}") >"$out_target" 2>actual_stderr
+}
+# Feeds the named pipe once the program (process $1) has it open, after
+# checking that it opened it for reading only: access mode 0 in fdinfo.
+feed_fifo() {
+    local pid=$1 name source fd mode=""
+    read -r name source <fifo
+    exec 3>"$name"
+    for _ in $(seq 200); do
+        for fd in /proc/"$pid"/fd/*; do
+            [ "$(readlink "$fd")" = "$PWD/$name" ] || continue
+            mode=$(awk '/^flags:/ { print substr($2, length($2)) % 4 }' "/proc/$pid/fdinfo/${fd##*/}")
+        done
+        [ -n "$mode" ] && break
+        sleep 0.05
+    done
+    if [ "$mode" != 0 ]; then
+        echo "--- $name was not opened read-only (access mode ${mode:-unknown})"
+        kill "$pid"
+        exec 3>&-
+        return 1
+    fi
+    cat "$source" >&3
+    exec 3>&-
+}
+
+fifo_failed=0
+if [ -f fifo ]; then
+    mkfifo "$(cut -d' ' -f1 fifo)" || exit 2
+    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "$tarnwick" "${args[@]}") <"$stdin" >"$out_target" 2>actual_stderr &
+    pid=$!
+    feed_fifo "$pid" || fifo_failed=1
+    wait "$pid"
+elif [ -f stdin_pipe ]; then
+    cat "$stdin" | run_tarnwick
+else
+    run_tarnwick <"$stdin"
+fi
 status=$?
 [ -f actual_stdout ] || : >actual_stdout
 
-failed=0
+failed=$fifo_failed
+if [ "$(input_hashes)" != "$hashes_before" ]; then
+    echo "--- the run changed its input files:"
+    diff <(echo "$hashes_before") <(input_hashes)
+    failed=1
+fi
+
 compare() {
     local expected=$1 actual=$2
     [ -f "$expected" ] || : >"$expected"

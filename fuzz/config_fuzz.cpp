@@ -1,0 +1,90 @@
+// The input is the content of a configuration file, read through the real
+// piece reading and handle_setting_line.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/settings.hpp"
+#include "memory_stream.hpp"
+
+namespace {
+
+using namespace tarnwick;
+using fuzzing::check;
+
+struct Outcome {
+    SettingsStatus status{};
+    std::string console;
+    Settings settings;
+};
+
+Outcome read_config(std::string_view text) {
+    Outcome outcome;
+    fuzzing::InputStream in(text);
+    fuzzing::OutputStream console;
+    outcome.status = read_setting_stream(in.file(), outcome.settings, console.file());
+    outcome.console = console.text();
+    return outcome;
+}
+
+bool same_names(const std::forward_list<NameItem>& a, const std::forward_list<NameItem>& b) {
+    return std::ranges::equal(a, b, [](const NameItem& x, const NameItem& y) { return x.name == y.name; });
+}
+
+bool same_settings(const Settings& a, const Settings& b) {
+    return std::ranges::equal(a.ignored_nodes, b.ignored_nodes,
+                              [](const AddressItem& x, const AddressItem& y) { return x.address == y.address; }) &&
+           same_names(a.ignored_areas, b.ignored_areas) && same_names(a.hub_areas, b.hub_areas) &&
+           same_names(a.stat_files, b.stat_files) && a.ignore_all_areas == b.ignore_all_areas &&
+           a.hub_all_areas == b.hub_all_areas && a.added_node == b.added_node &&
+           a.stat_file_named == b.stat_file_named;
+}
+
+// A token never holds a separator, a comment or a NUL, and fits in one piece.
+void check_names(const std::forward_list<NameItem>& names) {
+    for (const NameItem& item : names) {
+        check(!item.name.empty(), "empty name");
+        check(item.name.size() < 119, "name longer than a piece");
+        check(item.name.find_first_of(std::string_view(" \t\n\r,;\0", 7)) == std::string::npos,
+              "separator, comment or NUL inside a name");
+    }
+}
+
+void check_outcome(const Outcome& outcome) {
+    const Settings& s = outcome.settings;
+    check_names(s.ignored_areas);
+    check_names(s.hub_areas);
+    check_names(s.stat_files);
+    check(s.stat_file_named == !s.stat_files.empty(), "stat_file_named disagrees with stat_files");
+    check((outcome.status == SettingsStatus::ok) == s.stat_file_named, "status disagrees with stat_file_named");
+    for (const NameItem& item : s.hub_areas) check(is_hub_area(s, item.name), "hub area not found");
+    for (const NameItem& item : s.ignored_areas) check(is_area_ignored(s, item.name), "ignored area not found");
+    for (const AddressItem& item : s.ignored_nodes) check(is_node_ignored(s, item.address), "ignored node not found");
+}
+
+// Read as text: nothing after a Ctrl-Z counts and carriage returns never do.
+std::string as_text(std::string_view bytes) {
+    std::string text(bytes.substr(0, bytes.find('\x1a')));
+    std::erase(text, '\r');
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const Outcome outcome = read_config(bytes);
+    check_outcome(outcome);
+
+    const Outcome plain = read_config(as_text(bytes));
+    check(outcome.status == plain.status && outcome.console == plain.console &&
+              same_settings(outcome.settings, plain.settings),
+          "Ctrl-Z or carriage returns changed the outcome");
+
+    // One piece handed over directly, whatever its length and bytes.
+    Settings settings;
+    fuzzing::OutputStream console;
+    handle_setting_line(bytes, settings, console.file());
+    return 0;
+}

@@ -1,11 +1,12 @@
 #include "driver/run.hpp"
 
-#include <filesystem>
 #include <new>
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
+#include "driver/usage.hpp"
 #include "driver/version.hpp"
+#include "intake/open_stat_file.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
 #include "report/flow_report.hpp"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
-
-// A directory opens on some systems but holds no statistics; treat it as unopenable.
-std::FILE* open_stat_file(const char* name) {
-    std::error_code error;
-    if (std::filesystem::is_directory(name, error)) return nullptr;
-    return std::fopen(name, "rb");
-}
 
 void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE* console) {
     for (const NameItem& item : settings.stat_files) {
@@ -39,11 +33,28 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE*
     }
 }
 
-// A report that could not be written whole must not end as a success.
-bool flush_report(std::FILE* out) { return std::fflush(out) == 0 && std::ferror(out) == 0; }
+// Output that could not be written whole must not end as a success.
+bool flush_output(std::FILE* out) { return std::fflush(out) == 0 && std::ferror(out) == 0; }
+
+// --help and --version read nothing; their text must still arrive whole.
+int answer_request(Request request, std::FILE* out, std::FILE* console) {
+    if (request == Request::help) {
+        write_usage(out);
+    } else {
+        write_version(out);
+    }
+    if (!flush_output(out)) {
+        std::fputs(" ! Error writing to standard output!\n\r", console);
+        return exit_failure;
+    }
+    return exit_ok;
+}
 
 int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
     const CommandLine command_line = parse_command_line(args);
+    if (command_line.request != Request::report) {
+        return answer_request(command_line.request, out, console);
+    }
     Settings settings;
     settings.mark_passthru = command_line.mark_passthru;
     if (read_settings(command_line.config_name, settings, console) != SettingsStatus::ok) {
@@ -60,7 +71,7 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
     compute_totals(tables, settings, total_bytes_in, total_msgs_in);
     write_report(out, tables, settings, total_bytes_in, total_msgs_in);
 
-    if (!flush_report(out)) {
+    if (!flush_output(out)) {
         std::fputs(" ! Error writing report to standard output!\n\r", console);
         return exit_failure;
     }

@@ -1,0 +1,9 @@
+#include <cstdio>
+#include <span>
+
+#include "dump/dump_run.hpp"
+
+int main(int argc, char** argv) {
+    const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
+    return tarnwick::dump::run_dump(args.subspan(args.empty() ? 0 : 1), stdout, stderr);
+}

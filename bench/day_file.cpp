@@ -47,8 +47,8 @@ void put_area_header(std::vector<std::uint8_t>& out, const ShapeArea& area, std:
 }
 
 // Every downlink gets the day's messages except the few it sent itself.
-void put_node_record(std::vector<std::uint8_t>& out, const NodeAddress& address,
-                     std::uint32_t msgs, std::uint32_t message_bytes, Rng& rng) {
+void put_node_record(std::vector<std::uint8_t>& out, const NodeAddress& address, std::uint32_t msgs,
+                     std::uint32_t message_bytes, Rng& rng) {
     std::uniform_int_distribution<std::uint32_t> own(0, msgs / 10);
     const std::uint32_t msgs_out = msgs - own(rng);
     put16(out, address.zone);

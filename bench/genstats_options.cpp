@@ -23,9 +23,12 @@ bool parse_count(std::string_view text, unsigned& count) {
 }
 
 bool parse_order(std::string_view text, Order& order) {
-    if (text == "stable") order = Order::stable;
-    else if (text == "shuffled") order = Order::shuffled;
-    else return false;
+    if (text == "stable")
+        order = Order::stable;
+    else if (text == "shuffled")
+        order = Order::shuffled;
+    else
+        return false;
     return true;
 }
 
@@ -33,17 +36,27 @@ using Setter = std::function<bool(std::string_view, GenOptions&)>;
 
 const std::map<std::string_view, Setter>& setters() {
     static const std::map<std::string_view, Setter> table{
-        {"--out", [](std::string_view v, GenOptions& o) { o.out_dir = v; return !v.empty(); }},
+        {"--out",
+         [](std::string_view v, GenOptions& o) {
+             o.out_dir = v;
+             return !v.empty();
+         }},
         {"--files", [](std::string_view v, GenOptions& o) { return parse_count(v, o.files); }},
         {"--areas", [](std::string_view v, GenOptions& o) { return parse_count(v, o.areas); }},
         {"--pool", [](std::string_view v, GenOptions& o) { return parse_count(v, o.pool); }},
         {"--nodes-per-area",
          [](std::string_view v, GenOptions& o) { return parse_count(v, o.nodes_per_area); }},
-        {"--passthru", [](std::string_view v, GenOptions& o) { return parse_share(v, o.passthru_share); }},
-        {"--other", [](std::string_view v, GenOptions& o) { return parse_share(v, o.other_share); }},
+        {"--passthru",
+         [](std::string_view v, GenOptions& o) { return parse_share(v, o.passthru_share); }},
+        {"--other",
+         [](std::string_view v, GenOptions& o) { return parse_share(v, o.other_share); }},
         {"--order", [](std::string_view v, GenOptions& o) { return parse_order(v, o.order); }},
         {"--seed", [](std::string_view v, GenOptions& o) { return parse_number(v, o.seed); }},
-        {"--config", [](std::string_view v, GenOptions& o) { o.config_name = v; return !v.empty(); }},
+        {"--config",
+         [](std::string_view v, GenOptions& o) {
+             o.config_name = v;
+             return !v.empty();
+         }},
     };
     return table;
 }

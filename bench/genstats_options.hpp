@@ -18,10 +18,10 @@ struct GenOptions {
     std::string out_dir;
     unsigned files = 1;
     unsigned areas = 100;
-    unsigned pool = 50;             ///< distinct nodes the hub feeds
-    unsigned nodes_per_area = 8;    ///< average; each area draws 1 to 2n-1
-    double passthru_share = 0.25;   ///< areas of type 1
-    double other_share = 0.01;      ///< chance of a non-area record before each area block
+    unsigned pool = 50;            ///< distinct nodes the hub feeds
+    unsigned nodes_per_area = 8;   ///< average; each area draws 1 to 2n-1
+    double passthru_share = 0.25;  ///< areas of type 1
+    double other_share = 0.01;     ///< chance of a non-area record before each area block
     Order order = Order::stable;
     std::uint64_t seed = 1;
     std::string config_name = "tarnwick.cfg";

@@ -11,8 +11,8 @@ namespace {
 using Rng = std::mt19937_64;
 
 constexpr std::array<const char*, 16> name_words{
-    "FIDO", "TECH", "LINUX", "NET_DEV", "SCIENCE", "BBS", "HAM", "COOKING",
-    "POLITICS", "GAMES", "MUSIC", "DOS", "AMIGA", "SYSOP", "CHAT", "NEWS"};
+    "FIDO",     "TECH",  "LINUX", "NET_DEV", "SCIENCE", "BBS",   "HAM",  "COOKING",
+    "POLITICS", "GAMES", "MUSIC", "DOS",     "AMIGA",   "SYSOP", "CHAT", "NEWS"};
 
 // Two words and the area's number: unique, at most 24 characters.
 std::string area_name(std::uint32_t index) {
@@ -41,7 +41,8 @@ std::vector<NodeAddress> make_pool(unsigned size, Rng& rng) {
 
 // `count` distinct pool indices; `taken` is all false before and after.
 std::vector<std::uint32_t> pick_nodes(std::uint32_t count, std::vector<bool>& taken, Rng& rng) {
-    std::uniform_int_distribution<std::uint32_t> any(0, static_cast<std::uint32_t>(taken.size() - 1));
+    std::uniform_int_distribution<std::uint32_t> any(0,
+                                                     static_cast<std::uint32_t>(taken.size() - 1));
     std::vector<std::uint32_t> picked;
     while (picked.size() < count) {
         const std::uint32_t index = any(rng);

@@ -42,10 +42,14 @@ const char* reference_field(const char* text, const char* delimiters, int n) {
 }
 
 // Only the parts the text can give may change.
-void check_kept_parts(const std::string& text, const NodeAddress& before, const NodeAddress& after) {
-    if (text.find(':') == std::string::npos) check(after.zone == before.zone, "zone changed without ':'");
-    if (text.find('/') == std::string::npos) check(after.net == before.net, "net changed without '/'");
-    if (text.find('.') == std::string::npos) check(after.point == before.point, "point changed without '.'");
+void check_kept_parts(const std::string& text, const NodeAddress& before,
+                      const NodeAddress& after) {
+    if (text.find(':') == std::string::npos)
+        check(after.zone == before.zone, "zone changed without ':'");
+    if (text.find('/') == std::string::npos)
+        check(after.net == before.net, "net changed without '/'");
+    if (text.find('.') == std::string::npos)
+        check(after.point == before.point, "point changed without '.'");
     if (text.empty()) check(after == before, "empty text changed the address");
 }
 

@@ -29,12 +29,14 @@ Outcome read_config(std::string_view text) {
 }
 
 bool same_names(const std::forward_list<NameItem>& a, const std::forward_list<NameItem>& b) {
-    return std::ranges::equal(a, b, [](const NameItem& x, const NameItem& y) { return x.name == y.name; });
+    return std::ranges::equal(
+        a, b, [](const NameItem& x, const NameItem& y) { return x.name == y.name; });
 }
 
 bool same_settings(const Settings& a, const Settings& b) {
-    return std::ranges::equal(a.ignored_nodes, b.ignored_nodes,
-                              [](const AddressItem& x, const AddressItem& y) { return x.address == y.address; }) &&
+    return std::ranges::equal(
+               a.ignored_nodes, b.ignored_nodes,
+               [](const AddressItem& x, const AddressItem& y) { return x.address == y.address; }) &&
            same_names(a.ignored_areas, b.ignored_areas) && same_names(a.hub_areas, b.hub_areas) &&
            same_names(a.stat_files, b.stat_files) && a.ignore_all_areas == b.ignore_all_areas &&
            a.hub_all_areas == b.hub_all_areas && a.added_node == b.added_node &&
@@ -57,10 +59,13 @@ void check_outcome(const Outcome& outcome) {
     check_names(s.hub_areas);
     check_names(s.stat_files);
     check(s.stat_file_named == !s.stat_files.empty(), "stat_file_named disagrees with stat_files");
-    check((outcome.status == SettingsStatus::ok) == s.stat_file_named, "status disagrees with stat_file_named");
+    check((outcome.status == SettingsStatus::ok) == s.stat_file_named,
+          "status disagrees with stat_file_named");
     for (const NameItem& item : s.hub_areas) check(is_hub_area(s, item.name), "hub area not found");
-    for (const NameItem& item : s.ignored_areas) check(is_area_ignored(s, item.name), "ignored area not found");
-    for (const AddressItem& item : s.ignored_nodes) check(is_node_ignored(s, item.address), "ignored node not found");
+    for (const NameItem& item : s.ignored_areas)
+        check(is_area_ignored(s, item.name), "ignored area not found");
+    for (const AddressItem& item : s.ignored_nodes)
+        check(is_node_ignored(s, item.address), "ignored node not found");
 }
 
 // Read as text: nothing after a Ctrl-Z counts and carriage returns never do.

@@ -9,7 +9,7 @@ namespace tarnwick::fuzzing {
 
 /// A stream that collects everything written to it; text() after close().
 class OutputStream {
-public:
+  public:
     OutputStream() : file_(open_memstream(&buffer_, &size_)) {
         if (file_ == nullptr) std::abort();
     }
@@ -28,7 +28,7 @@ public:
         return std::string(buffer_, size_);
     }
 
-private:
+  private:
     char* buffer_ = nullptr;
     std::size_t size_ = 0;
     std::FILE* file_ = nullptr;
@@ -36,7 +36,7 @@ private:
 
 /// A stream that reads `bytes`, NUL bytes included.
 class InputStream {
-public:
+  public:
     explicit InputStream(std::string_view bytes)
         : copy_(bytes), file_(fmemopen(copy_.data(), copy_.size(), "r")) {
         if (file_ == nullptr) std::abort();
@@ -47,7 +47,7 @@ public:
 
     std::FILE* file() const { return file_; }
 
-private:
+  private:
     std::string copy_;  // fmemopen wants a writable buffer, even to read
     std::FILE* file_;
 };

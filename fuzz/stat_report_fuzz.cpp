@@ -64,7 +64,8 @@ void check_totals(const TrafficTables& tables, const Settings& settings, std::ui
     std::uint64_t bytes = 0;
     std::uint64_t msgs = 0;
     for (const AreaEntry& area : tables.areas()) {
-        if (is_area_ignored(settings, area.name) || (area.bytes_out == 0 && area.msgs_out == 0)) continue;
+        if (is_area_ignored(settings, area.name) || (area.bytes_out == 0 && area.msgs_out == 0))
+            continue;
         bytes += area.bytes_in;
         msgs += area.msgs_in;
     }

@@ -46,8 +46,8 @@ const char* nth_field(const char* text, const char* delimiters, int n) {
     return nullptr;
 }
 
-void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net,
-                   std::uint16_t& node, std::uint16_t& point) {
+void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net, std::uint16_t& node,
+                   std::uint16_t& point) {
     const char* cursor = text;
     if (std::strchr(text, ':') != nullptr) {
         zone = read_number(text);
@@ -74,9 +74,9 @@ std::string format_address(const NodeAddress& address) {
         length = std::snprintf(buffer, sizeof buffer, "%u:%u/%u", unsigned{address.zone},
                                unsigned{address.net}, unsigned{address.node});
     } else {
-        length = std::snprintf(buffer, sizeof buffer, "%u:%u/%u.%u", unsigned{address.zone},
-                               unsigned{address.net}, unsigned{address.node},
-                               unsigned{address.point});
+        length =
+            std::snprintf(buffer, sizeof buffer, "%u:%u/%u.%u", unsigned{address.zone},
+                          unsigned{address.net}, unsigned{address.node}, unsigned{address.point});
     }
     return std::string(buffer, static_cast<std::size_t>(length));
 }

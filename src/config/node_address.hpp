@@ -21,8 +21,8 @@ const char* nth_field(const char* text, const char* delimiters, int n);
 
 /// Updates the parts of an address that `text` gives; every other part keeps
 /// the value the caller put there. Never fails: odd text sets what it sets.
-void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net,
-                   std::uint16_t& node, std::uint16_t& point);
+void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net, std::uint16_t& node,
+                   std::uint16_t& point);
 
 /// Convenience form of parse_address for a whole NodeAddress.
 void parse_address(const char* text, NodeAddress& address);
@@ -35,8 +35,8 @@ bool same_address(const NodeAddress& a, const NodeAddress& b);
 
 /// The address as one 64-bit key, for hashing.
 constexpr std::uint64_t address_key(const NodeAddress& a) {
-    return std::uint64_t{a.zone} << 48 | std::uint64_t{a.net} << 32 |
-           std::uint64_t{a.node} << 16 | std::uint64_t{a.point};
+    return std::uint64_t{a.zone} << 48 | std::uint64_t{a.net} << 32 | std::uint64_t{a.node} << 16 |
+           std::uint64_t{a.point};
 }
 
 }  // namespace tarnwick

@@ -11,7 +11,7 @@ namespace tarnwick {
 /// Sequential reader of a statistics file through a large buffer of its own.
 /// Only reads forward, so pipes and character devices work as well as files.
 class ByteSource {
-public:
+  public:
     static constexpr std::size_t buffer_size = 256 * 1024;
 
     /// Reads an open stream; must be handed over before any other I/O on it.
@@ -39,7 +39,7 @@ public:
     /// Bytes passed so far: taken, skipped, or left over when a take came up short.
     std::uint64_t offset() const { return delivered_ - available(); }
 
-private:
+  private:
     std::size_t available() const { return static_cast<std::size_t>(end_ - position_); }
     bool refill();
     const std::uint8_t* take_after_refill(std::size_t count);

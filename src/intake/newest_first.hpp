@@ -6,12 +6,12 @@ namespace tarnwick {
 /// iterators, because clang 14 cannot compile libstdc++ 12's views::reverse.
 template <typename Container>
 class NewestFirst {
-public:
+  public:
     explicit NewestFirst(Container& items) : items_(items) {}
     auto begin() const { return items_.rbegin(); }
     auto end() const { return items_.rend(); }
 
-private:
+  private:
     Container& items_;
 };
 

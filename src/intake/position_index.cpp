@@ -46,6 +46,8 @@ void PositionIndex::reserve(std::size_t count) {
     if (slots_for(count) > slots_.size()) resize(slots_for(count));
 }
 
-void PositionIndex::prefetch_slots() const { prefetch(slots_.data(), slots_.size() * sizeof(Slot)); }
+void PositionIndex::prefetch_slots() const {
+    prefetch(slots_.data(), slots_.size() * sizeof(Slot));
+}
 
 }  // namespace tarnwick

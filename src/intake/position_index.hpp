@@ -11,7 +11,7 @@ namespace tarnwick {
 /// position and a tag of its hash, so a probe touches a record only when the
 /// tags agree, and no record costs an allocation of its own.
 class PositionIndex {
-public:
+  public:
     static constexpr std::uint32_t none = UINT32_MAX;
 
     /// The position whose record `matches`, among those added with `hash`; or `none`.
@@ -37,7 +37,7 @@ public:
     /// Starts loading the whole table into the caches (see prefetch()).
     void prefetch_slots() const;
 
-private:
+  private:
     struct Slot {
         std::uint32_t position = none;
         std::uint32_t tag = 0;  ///< the top half of the mixed hash; its top bits pick the slot

@@ -49,7 +49,7 @@ struct AreaEntry {
     // Lookup aids kept by TrafficTables: statistics files list areas and nodes
     // in the same order day after day, so the record that followed last time
     // is tried before the hash index.
-    FoldedName key;  ///< `name` folded: what the lookups compare
+    FoldedName key;            ///< `name` folded: what the lookups compare
     PositionIndex node_index;  ///< of `nodes`, once the area has more than a few
     std::uint32_t node_hint = 0;
     std::uint32_t successor = no_index;
@@ -68,7 +68,7 @@ struct NodeTotal {
 /// NodeTotal per address met in any area. Records are never removed; every
 /// list is walked newest first, which is the order of the report.
 class TrafficTables {
-public:
+  public:
     TrafficTables() = default;
     TrafficTables(const TrafficTables&) = delete;
     TrafficTables& operator=(const TrafficTables&) = delete;
@@ -100,7 +100,7 @@ public:
     auto node_totals() { return NewestFirst(node_totals_); }
     auto node_totals() const { return NewestFirst(node_totals_); }
 
-private:
+  private:
     // All four parts compared at once: an address is 8 bytes without padding.
     static bool same_bits(const NodeAddress& a, const NodeAddress& b) {
         static_assert(sizeof(NodeAddress) == sizeof(std::uint64_t));

@@ -26,9 +26,8 @@ struct StreamResult {
 inline StreamResult read_text(Settings& settings, const std::string& text) {
     StreamResult result{{}, SettingsStatus::ok};
     std::FILE* in = testing::stream_with(text);
-    result.console = testing::capture([&](std::FILE* console) {
-        result.status = read_setting_stream(in, settings, console);
-    });
+    result.console = testing::capture(
+        [&](std::FILE* console) { result.status = read_setting_stream(in, settings, console); });
     std::fclose(in);
     return result;
 }

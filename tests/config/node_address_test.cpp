@@ -47,36 +47,28 @@ TEST_P(NthFieldTable, GivesTheTablesResult) {
 }
 
 // Field lookups with n = 2, one row per form of text.
-INSTANTIATE_TEST_SUITE_P(Part22Table, NthFieldTable,
-                         ::testing::Values(FieldRow{"", ":", 2, std::nullopt},
-                                           FieldRow{":::", ":", 2, std::nullopt},
-                                           FieldRow{"2:250/101", ":", 2, 2},
-                                           FieldRow{"2::250/101", ":", 2, 3},
-                                           FieldRow{":250/101", ":", 2, std::nullopt},
-                                           FieldRow{"2:", ":", 2, std::nullopt},
-                                           FieldRow{"250/101", ":", 2, std::nullopt},
-                                           FieldRow{"250/101.5", "/", 2, 4},
-                                           FieldRow{"250/", "/", 2, std::nullopt},
-                                           FieldRow{"2:250", "/", 2, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Part22Table, NthFieldTable,
+    ::testing::Values(FieldRow{"", ":", 2, std::nullopt}, FieldRow{":::", ":", 2, std::nullopt},
+                      FieldRow{"2:250/101", ":", 2, 2}, FieldRow{"2::250/101", ":", 2, 3},
+                      FieldRow{":250/101", ":", 2, std::nullopt},
+                      FieldRow{"2:", ":", 2, std::nullopt},
+                      FieldRow{"250/101", ":", 2, std::nullopt}, FieldRow{"250/101.5", "/", 2, 4},
+                      FieldRow{"250/", "/", 2, std::nullopt},
+                      FieldRow{"2:250", "/", 2, std::nullopt}));
 
 // The rules of the algorithm beyond the table: n = 1, n <= 0, n past the end,
 // several delimiters in the set.
-INSTANTIATE_TEST_SUITE_P(Rules, NthFieldTable,
-                         ::testing::Values(FieldRow{"", ":", 1, std::nullopt},
-                                           FieldRow{":::", ":", 1, std::nullopt},
-                                           FieldRow{"abc", ":", 1, 0},
-                                           FieldRow{"::abc", ":", 1, 2},
-                                           FieldRow{"a:b", ":", 0, std::nullopt},
-                                           FieldRow{"a:b", ":", -1, std::nullopt},
-                                           FieldRow{"", ":", 0, std::nullopt},
-                                           FieldRow{"a:b:c", ":", 3, 4},
-                                           FieldRow{"a::b:::c:", ":", 3, 7},
-                                           FieldRow{"a:b:c", ":", 4, std::nullopt},
-                                           FieldRow{"a:b:c:", ":", 4, std::nullopt},
-                                           FieldRow{"1:2/3", ":/", 3, 4},
-                                           FieldRow{"1:/2", "/:", 2, 3},
-                                           FieldRow{"abc", "", 1, 0},
-                                           FieldRow{"abc", "", 2, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NthFieldTable,
+    ::testing::Values(FieldRow{"", ":", 1, std::nullopt}, FieldRow{":::", ":", 1, std::nullopt},
+                      FieldRow{"abc", ":", 1, 0}, FieldRow{"::abc", ":", 1, 2},
+                      FieldRow{"a:b", ":", 0, std::nullopt}, FieldRow{"a:b", ":", -1, std::nullopt},
+                      FieldRow{"", ":", 0, std::nullopt}, FieldRow{"a:b:c", ":", 3, 4},
+                      FieldRow{"a::b:::c:", ":", 3, 7}, FieldRow{"a:b:c", ":", 4, std::nullopt},
+                      FieldRow{"a:b:c:", ":", 4, std::nullopt}, FieldRow{"1:2/3", ":/", 3, 4},
+                      FieldRow{"1:/2", "/:", 2, 3}, FieldRow{"abc", "", 1, 0},
+                      FieldRow{"abc", "", 2, std::nullopt}));
 
 // ---------------------------------------------------------------------------
 // parse_address
@@ -123,34 +115,21 @@ TEST_P(ParseAddressTable, KeepsOtherPriorsToo) {
 // Every form of address text, one row each.
 INSTANTIATE_TEST_SUITE_P(
     Part22Table, ParseAddressTable,
-    ::testing::Values(ParseRow{"2:250/101.5", 2, 250, 101, 5},
-                      ParseRow{"2:250/101", 2, 250, 101, kept},
-                      ParseRow{"250/101.5", kept, 250, 101, 5},
-                      ParseRow{"250/101", kept, 250, 101, kept},
-                      ParseRow{"101.5", kept, kept, 101, 5},
-                      ParseRow{"101", kept, kept, 101, kept},
-                      ParseRow{".5", kept, kept, kept, 5},
-                      ParseRow{"2:250", 2, kept, 250, kept},
-                      ParseRow{"2:250.5", 2, kept, 250, 5},
-                      ParseRow{"2:250/101.", 2, 250, 101, 0},
-                      ParseRow{".", kept, kept, kept, 0},
-                      ParseRow{"2:250/", 2, 250, kept, kept},
-                      ParseRow{"2:", 2, kept, kept, kept},
-                      ParseRow{":250/101", 0, kept, kept, kept},
-                      ParseRow{"/101", kept, 0, kept, kept},
-                      ParseRow{"2:/101", 2, 0, kept, kept},
-                      ParseRow{"2:250/.5", 2, 250, 0, 5},
-                      ParseRow{"2::250//101.5", 2, 250, 101, 5},
-                      ParseRow{"2:250/101.5x", 2, 250, 101, 5},
-                      ParseRow{"2:250/101x.5", 2, 250, 101, kept},
-                      ParseRow{"2:250/+101.5", 2, 250, 101, kept},
-                      ParseRow{"2:250/101/7", 2, 250, 101, kept},
-                      ParseRow{"2:250/101.5.6", 2, 250, 101, 5},
-                      ParseRow{"2:x/101", 2, 0, 101, kept},
-                      ParseRow{"abc", kept, kept, 0, kept},
-                      ParseRow{"", kept, kept, kept, kept},
-                      ParseRow{"2:250/-1", 2, 250, 65535, kept},
-                      ParseRow{"2:65536/101", 2, 0, 101, kept}));
+    ::testing::Values(
+        ParseRow{"2:250/101.5", 2, 250, 101, 5}, ParseRow{"2:250/101", 2, 250, 101, kept},
+        ParseRow{"250/101.5", kept, 250, 101, 5}, ParseRow{"250/101", kept, 250, 101, kept},
+        ParseRow{"101.5", kept, kept, 101, 5}, ParseRow{"101", kept, kept, 101, kept},
+        ParseRow{".5", kept, kept, kept, 5}, ParseRow{"2:250", 2, kept, 250, kept},
+        ParseRow{"2:250.5", 2, kept, 250, 5}, ParseRow{"2:250/101.", 2, 250, 101, 0},
+        ParseRow{".", kept, kept, kept, 0}, ParseRow{"2:250/", 2, 250, kept, kept},
+        ParseRow{"2:", 2, kept, kept, kept}, ParseRow{":250/101", 0, kept, kept, kept},
+        ParseRow{"/101", kept, 0, kept, kept}, ParseRow{"2:/101", 2, 0, kept, kept},
+        ParseRow{"2:250/.5", 2, 250, 0, 5}, ParseRow{"2::250//101.5", 2, 250, 101, 5},
+        ParseRow{"2:250/101.5x", 2, 250, 101, 5}, ParseRow{"2:250/101x.5", 2, 250, 101, kept},
+        ParseRow{"2:250/+101.5", 2, 250, 101, kept}, ParseRow{"2:250/101/7", 2, 250, 101, kept},
+        ParseRow{"2:250/101.5.6", 2, 250, 101, 5}, ParseRow{"2:x/101", 2, 0, 101, kept},
+        ParseRow{"abc", kept, kept, 0, kept}, ParseRow{"", kept, kept, kept, kept},
+        ParseRow{"2:250/-1", 2, 250, 65535, kept}, ParseRow{"2:65536/101", 2, 0, 101, kept}));
 
 // Further cases that follow from the steps of the algorithm.
 INSTANTIATE_TEST_SUITE_P(
@@ -159,46 +138,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Step 3: a text that begins with "." sets no node, even with a number later.
         ParseRow{".5:7/9", 0, 7, kept, kept}, ParseRow{".7", kept, kept, kept, 7},
         // Step 4: white space that the number reader skipped stops the cursor.
-        ParseRow{"2:250/\v101.5", 2, 250, 101, kept},
-        ParseRow{"\f101.5", kept, kept, 101, kept},
+        ParseRow{"2:250/\v101.5", 2, 250, 101, kept}, ParseRow{"\f101.5", kept, kept, 101, kept},
         ParseRow{"2:\v250/101.5", 2, 250, 101, 5},
         // A "/" anywhere in the whole text decides the net step, even before the colon.
         ParseRow{"1/2:3", 1, 3, kept, kept}, ParseRow{"7/:3", 7, 3, kept, kept},
         // Step 5: point after "." as a signed number, "." at the very end gives 0.
-        ParseRow{"2:250/101.-1", 2, 250, 101, 65535},
-        ParseRow{"2:250/101.+3", 2, 250, 101, 3}, ParseRow{"2:250/101.x", 2, 250, 101, 0},
-        ParseRow{"5.", kept, kept, 5, 0}, ParseRow{"2:250.", 2, kept, 250, 0},
-        ParseRow{"2:.5", 2, kept, 0, 5},
+        ParseRow{"2:250/101.-1", 2, 250, 101, 65535}, ParseRow{"2:250/101.+3", 2, 250, 101, 3},
+        ParseRow{"2:250/101.x", 2, 250, 101, 0}, ParseRow{"5.", kept, kept, 5, 0},
+        ParseRow{"2:250.", 2, kept, 250, 0}, ParseRow{"2:.5", 2, kept, 0, 5},
         // Signs and garbage in front of numbers.
         // Step 4 stops at the node's sign, so no point is read behind it.
         ParseRow{"-2:-3/-4.-5", 65534, 65533, 65532, kept},
-        ParseRow{"-2:-3/-4", 65534, 65533, 65532, kept},
-        ParseRow{"+2:+3/+4", 2, 3, 4, kept}, ParseRow{"x:y/z.w", 0, 0, 0, kept},
-        ParseRow{"all", kept, kept, 0, kept}, ParseRow{"::", 0, kept, kept, kept},
-        ParseRow{"//", kept, 0, kept, kept}, ParseRow{":", 0, kept, kept, kept},
-        ParseRow{"/", kept, 0, kept, kept}, ParseRow{"2:/", 2, 0, kept, kept},
-        ParseRow{"..", kept, kept, kept, 0}, ParseRow{".5.6", kept, kept, kept, 5}));
+        ParseRow{"-2:-3/-4", 65534, 65533, 65532, kept}, ParseRow{"+2:+3/+4", 2, 3, 4, kept},
+        ParseRow{"x:y/z.w", 0, 0, 0, kept}, ParseRow{"all", kept, kept, 0, kept},
+        ParseRow{"::", 0, kept, kept, kept}, ParseRow{"//", kept, 0, kept, kept},
+        ParseRow{":", 0, kept, kept, kept}, ParseRow{"/", kept, 0, kept, kept},
+        ParseRow{"2:/", 2, 0, kept, kept}, ParseRow{"..", kept, kept, kept, 0},
+        ParseRow{".5.6", kept, kept, kept, 5}));
 
 // Numbers keep their low 16 bits.
 INSTANTIATE_TEST_SUITE_P(
     SixteenBitWrap, ParseAddressTable,
-    ::testing::Values(ParseRow{"65536", kept, kept, 0, kept},
-                      ParseRow{"65535", kept, kept, 65535, kept},
-                      ParseRow{"65537:65538/65539.65540", 1, 2, 3, 4},
-                      ParseRow{"-1:-1/-1.-1", 65535, 65535, 65535, kept},  // step 4 stops at "-"
-                      ParseRow{"-1:-1/-1.7", 65535, 65535, 65535, kept},
-                      ParseRow{"1:2/3.-1", 1, 2, 3, 65535},
-                      ParseRow{"-65535", kept, kept, 1, kept},
-                      ParseRow{"-65536", kept, kept, 0, kept},
-                      ParseRow{"70000", kept, kept, 4464, kept},
-                      ParseRow{"32768", kept, kept, 32768, kept},
-                      // Beyond 32 bits: accumulated with wrap-around, low 16 bits kept.
-                      ParseRow{"4294967296", kept, kept, 0, kept},
-                      ParseRow{"4294967297", kept, kept, 1, kept},
-                      ParseRow{"99999999999", kept, kept, 59391, kept},
-                      ParseRow{"-99999999999", kept, kept, 6145, kept},
-                      ParseRow{"123456789012345678901234567890", kept, kept, 2770, kept},
-                      ParseRow{"000000000000000000000000000000007", kept, kept, 7, kept}));
+    ::testing::Values(
+        ParseRow{"65536", kept, kept, 0, kept}, ParseRow{"65535", kept, kept, 65535, kept},
+        ParseRow{"65537:65538/65539.65540", 1, 2, 3, 4},
+        ParseRow{"-1:-1/-1.-1", 65535, 65535, 65535, kept},  // step 4 stops at "-"
+        ParseRow{"-1:-1/-1.7", 65535, 65535, 65535, kept}, ParseRow{"1:2/3.-1", 1, 2, 3, 65535},
+        ParseRow{"-65535", kept, kept, 1, kept}, ParseRow{"-65536", kept, kept, 0, kept},
+        ParseRow{"70000", kept, kept, 4464, kept}, ParseRow{"32768", kept, kept, 32768, kept},
+        // Beyond 32 bits: accumulated with wrap-around, low 16 bits kept.
+        ParseRow{"4294967296", kept, kept, 0, kept}, ParseRow{"4294967297", kept, kept, 1, kept},
+        ParseRow{"99999999999", kept, kept, 59391, kept},
+        ParseRow{"-99999999999", kept, kept, 6145, kept},
+        ParseRow{"123456789012345678901234567890", kept, kept, 2770, kept},
+        ParseRow{"000000000000000000000000000000007", kept, kept, 7, kept}));
 
 TEST(ParseAddress, EdgeCasesOfThePart) {
     NodeAddress a{2, 250, 101, 5};

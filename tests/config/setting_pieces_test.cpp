@@ -148,8 +148,8 @@ TEST(SettingPieces, EachPieceStartsItsOwnIgnorenodeWorkingAddress) {
     const std::string line = "ignorenode 1:2/3.4" + std::string(101, ' ') + "ignorenode 5\n";
     Settings s;
     const auto r = read_text(s, line + "statfile a\n");
-    EXPECT_EQ(r.console, "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 0:0/5.0\n\r" +
-                             statfile_echo("a"));
+    EXPECT_EQ(r.console,
+              "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 0:0/5.0\n\r" + statfile_echo("a"));
     EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{0, 0, 5, 0}, {1, 2, 3, 4}}));
 }
 
@@ -321,8 +321,8 @@ TEST(SettingPieces, NulsThenASetting) {
 TEST(SettingPieces, HighBytesPassThroughUnchanged) {
     Settings s;
     const auto r = read_text(s, "hubarea \xe9t\xe9 \xff\nstatfile \x80\x81.dat\n");
-    EXPECT_EQ(r.console,
-              "   Hubbing Area : \xe9t\xe9\r\n   Hubbing Area : \xff\r\n" + statfile_echo("\x80\x81.dat"));
+    EXPECT_EQ(r.console, "   Hubbing Area : \xe9t\xe9\r\n   Hubbing Area : \xff\r\n" +
+                             statfile_echo("\x80\x81.dat"));
     EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"\xff", "\xe9t\xe9"}));
 }
 

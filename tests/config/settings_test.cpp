@@ -4,14 +4,13 @@
 #include "config/settings.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "capture.hpp"
 #include "config_test_support.hpp"
@@ -59,7 +58,8 @@ TEST(HandleSettingLine, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
 
 TEST(HandleSettingLine, OtherControlCharactersAreNoSeparators) {
     Settings s;
-    EXPECT_EQ(handle(s, "statfile\va.dat\n"), "Invalid keyword in config file: `statfile\va.dat'\n\r");
+    EXPECT_EQ(handle(s, "statfile\va.dat\n"),
+              "Invalid keyword in config file: `statfile\va.dat'\n\r");
     EXPECT_EQ(handle(s, "statfile a\fb;c\n"), "   Statfile     : a\fb\r\n");
     EXPECT_EQ(handle(s, "statfile x.dat\x1b y.dat\n"),
               "   Statfile     : x.dat\x1b\r\n   Statfile     : y.dat\r\n");
@@ -113,8 +113,8 @@ TEST(HandleSettingLine, AKeywordLaterOnTheLineIsAnArgument) {
 TEST(HandleSettingLine, AKeywordWithoutArgumentsDoesNothing) {
     Settings s;
     s.added_node = {7, 8, 9, 10};
-    for (const char* piece : {"statfile\n", "ignorenode\n", "ignorearea\n", "hubarea\n", "addnode\n",
-                              "statfile ; a.dat\n", "ADDNODE,\n"}) {
+    for (const char* piece : {"statfile\n", "ignorenode\n", "ignorearea\n", "hubarea\n",
+                              "addnode\n", "statfile ; a.dat\n", "ADDNODE,\n"}) {
         EXPECT_EQ(handle(s, piece), "") << piece;
     }
     EXPECT_FALSE(s.stat_file_named);
@@ -222,8 +222,7 @@ TEST(IgnoreArea, OnlyTheWordAllIsSpecial) {
 
 TEST(HubArea, EchoesEachNamedAreaButNotAll) {
     Settings s;
-    EXPECT_EQ(handle(s, "hubarea X ALL y\n"),
-              "   Hubbing Area : X\r\n   Hubbing Area : y\r\n");
+    EXPECT_EQ(handle(s, "hubarea X ALL y\n"), "   Hubbing Area : X\r\n   Hubbing Area : y\r\n");
     EXPECT_TRUE(s.hub_all_areas);
     EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"y", "X"}));
     EXPECT_FALSE(s.ignore_all_areas);
@@ -261,7 +260,8 @@ TEST(AddNode, StartsFromTheCurrentAddedNode) {
     EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 5, 0}));
     EXPECT_EQ(handle(s, "addnode .7\n"), "   Adding node  : 2:250/5.7 to non-Passthru areas.\n\r");
     EXPECT_EQ(handle(s, "addnode 9\n"), "   Adding node  : 2:250/9.7 to non-Passthru areas.\n\r");
-    EXPECT_EQ(handle(s, "addnode 3:4/5.\n"), "   Adding node  : 3:4/5.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(handle(s, "addnode 3:4/5.\n"),
+              "   Adding node  : 3:4/5.0 to non-Passthru areas.\n\r");
     EXPECT_EQ(s.added_node, (NodeAddress{3, 4, 5, 0}));
 }
 
@@ -316,7 +316,8 @@ TEST(StatFile, AllIsAFileNameAndDuplicatesAreKept) {
 
 TEST(StatFile, NameIsNotTriedHere) {
     Settings s;
-    EXPECT_EQ(handle(s, "statfile /no/such/dir/x.dat\n"), "   Statfile     : /no/such/dir/x.dat\r\n");
+    EXPECT_EQ(handle(s, "statfile /no/such/dir/x.dat\n"),
+              "   Statfile     : /no/such/dir/x.dat\r\n");
     EXPECT_TRUE(s.stat_file_named);
 }
 
@@ -365,7 +366,9 @@ TEST(Predicates, IsAreaIgnoredFoldsAsciiOnly) {
     EXPECT_FALSE(is_area_ignored(s, "caf\xc9"));
     EXPECT_FALSE(is_area_ignored(s, "NET_DE"));
     EXPECT_FALSE(is_area_ignored(s, "NET_DEV "));
-    EXPECT_FALSE(is_area_ignored(s, "NET\x7f" "DEV"));
+    EXPECT_FALSE(is_area_ignored(s,
+                                 "NET\x7f"
+                                 "DEV"));
     EXPECT_FALSE(is_area_ignored(s, ""));
     EXPECT_FALSE(is_hub_area(s, "NET_DEV"));
 }
@@ -434,7 +437,7 @@ const std::string banner = " + Tarnwick v1.05 (Jul 29 1992), Begin;\r\n\r\n";
 const std::string no_stat_files = " ! No Statistics files specified.\r\n";
 
 class ReadSettingsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("tarnwick-settings-" + std::to_string(::getpid()) + "-" +

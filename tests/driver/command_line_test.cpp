@@ -13,8 +13,8 @@ namespace tarnwick {
 namespace {
 
 struct CommandLineRow {
-    std::vector<const char*> args;       // after the program name
-    std::optional<std::string> config;   // nullopt: the default, "TARNWICK.CFG"
+    std::vector<const char*> args;      // after the program name
+    std::optional<std::string> config;  // nullopt: the default, "TARNWICK.CFG"
     bool mark_passthru;
 };
 
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Part11Table, CommandLineTable,
                                            CommandLineRow{{"/F", "hub.cfg"}, std::nullopt, true},
                                            CommandLineRow{{"hub.cfg"}, "hub.cfg", false},
                                            CommandLineRow{{"hub.cfg", "/F"}, "hub.cfg", true},
-                                           CommandLineRow{{"hub.cfg", "x", "/f"}, "hub.cfg", false}));
+                                           CommandLineRow{
+                                               {"hub.cfg", "x", "/f"}, "hub.cfg", false}));
 
 // The rules of the algorithm beyond the table.
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,9 @@
-#include "report/percent.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "report/percent.hpp"
 
 namespace tarnwick {
 namespace {

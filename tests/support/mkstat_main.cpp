@@ -57,8 +57,8 @@ void area_line(std::istringstream& in, StatWriter& writer) {
     std::optional<std::uint16_t> node_count;
     if (count) node_count = static_cast<std::uint16_t>(*count);
     writer.area_with_length(static_cast<std::uint16_t>(length.value_or(0)), unescape(name),
-                            number(msgs), number(bytes), static_cast<std::uint16_t>(type.value_or(0)),
-                            node_count);
+                            number(msgs), number(bytes),
+                            static_cast<std::uint16_t>(type.value_or(0)), node_count);
 }
 
 void other_line(std::istringstream& in, StatWriter& writer) {
@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
                 other_line(in, writer);
             } else if (word == "bytes") {
                 std::vector<std::uint8_t> raw;
-                for (std::string hex; in >> hex;) raw.push_back(static_cast<std::uint8_t>(std::stoul(hex, nullptr, 16)));
+                for (std::string hex; in >> hex;)
+                    raw.push_back(static_cast<std::uint8_t>(std::stoul(hex, nullptr, 16)));
                 writer.raw(raw);
             } else if (word == "truncate") {
                 std::string n;
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
         auto bytes = writer.bytes();
         if (truncate_at && *truncate_at < bytes.size()) bytes.resize(*truncate_at);
         std::ofstream out(argv[2], std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         return out ? 0 : 2;
     } catch (const std::exception& error) {
         std::cerr << "tarnwick-mkstat: " << argv[1] << ": " << error.what() << "\n";

@@ -85,7 +85,8 @@ std::vector<std::uint8_t> StatWriter::bytes() const {
 void StatWriter::write_to(const std::string& path) const {
     const auto data = bytes();
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    file.write(reinterpret_cast<const char*>(data.data()),
+               static_cast<std::streamsize>(data.size()));
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 

@@ -15,7 +15,7 @@ namespace tarnwick::testing {
 /// they hold. An area's node_count is the number of node() calls that follow
 /// it unless one is given.
 class StatWriter {
-public:
+  public:
     StatWriter& area(std::string_view name, std::uint32_t msgs_in, std::uint32_t bytes_in,
                      std::uint16_t area_type = 0,
                      std::optional<std::uint16_t> node_count = std::nullopt);
@@ -34,7 +34,7 @@ public:
     std::vector<std::uint8_t> bytes() const;
     void write_to(const std::string& path) const;
 
-private:
+  private:
     void put16(std::uint16_t value);
     void put32(std::uint32_t value);
     void close_block();

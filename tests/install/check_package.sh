@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# usage: check_package.sh BUILD_DIR
-# Builds the Debian package from a finished build, unpacks it into a scratch
-# root with dpkg -x and runs the installed programs.
+# usage: check_package.sh BUILD_DIR PLACEHOLDER_MAINTAINER
+# Builds the Debian package from a finished build, checks it with lintian,
+# unpacks it into a scratch root with dpkg -x and runs the installed
+# programs.
 set -u
-build=$1
-for tool in cpack dpkg dpkg-shlibdeps; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install cmake dpkg-dev"; exit 1; }
+build=$1 placeholder=$2
+for tool in cpack dpkg dpkg-shlibdeps lintian; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install cmake dpkg-dev lintian"; exit 1; }
 done
 
 scratch=$(mktemp -d)
@@ -28,11 +29,28 @@ expect "package version" "1.05" "$(dpkg-deb -f "$package" Version)"
 expect "package name" "tarnwick" "$(dpkg-deb -f "$package" Package)"
 dpkg-deb -f "$package" Description | grep -q "EchoMail Flow Report" || { echo "--- no proper description"; failed=1; }
 
+# Every error and warning fails, but for one cause: the default maintainer
+# is a placeholder whose mail host is bogus on purpose (TARNWICK_MAINTAINER),
+# which lintian reports in the control file and in the changelog. A package
+# built with a real maintainer gets no such pass.
+lintian_options=(--fail-on error,warning)
+if [ "$(dpkg-deb -f "$package" Maintainer)" = "$placeholder" ]; then
+    lintian_options+=(--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog)
+fi
+# lintian warns on stderr when run as root, which is not about the package.
+if ! lintian "${lintian_options[@]}" "$package" >"$scratch/lintian.log" 2>&1; then
+    echo "--- lintian ${lintian_options[*]}:"
+    cat "$scratch/lintian.log"
+    failed=1
+fi
+
 dpkg -x "$package" "$scratch/root" || exit 1
-for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1 \
-            usr/share/man/man1/tarnwick-dump.1; do
+for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1.gz \
+            usr/share/man/man1/tarnwick-dump.1.gz usr/share/doc/tarnwick/copyright \
+            usr/share/doc/tarnwick/changelog.gz; do
     [ -f "$scratch/root/$file" ] || { echo "--- $file is not in the package"; failed=1; }
 done
-expect "tarnwick --version" "tarnwick 1.05" "$("$scratch/root/usr/bin/tarnwick" --version)"
-expect "tarnwick-dump --version" "tarnwick-dump 1.05" "$("$scratch/root/usr/bin/tarnwick-dump" --version)"
+# The first line of --version names the program and its version.
+expect "tarnwick --version" "tarnwick 1.05" "$("$scratch/root/usr/bin/tarnwick" --version | head -n 1)"
+expect "tarnwick-dump --version" "tarnwick-dump 1.05" "$("$scratch/root/usr/bin/tarnwick-dump" --version | head -n 1)"
 exit $failed

@@ -57,7 +57,7 @@ function(tarnwick_write_copyright output)
       set(after_copyright TRUE)
     endif()
   endforeach()
-  # The blank line after the copyright line is the licence's first line.
+  # No " ." for the blank line between the copyright line and the licence.
   string(REGEX REPLACE "^ \\.\n" "" licence_text "${licence_text}")
   tarnwick_unmask(licence_text)
   file(WRITE ${output}

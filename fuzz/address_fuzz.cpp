@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/node_address.hpp"
-#include "memory_stream.hpp"
+#include "property.hpp"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "capture.hpp"
 #include "config/settings.hpp"
-#include "memory_stream.hpp"
+#include "property.hpp"
 
 namespace {
 
@@ -21,8 +22,8 @@ struct Outcome {
 
 Outcome read_config(std::string_view text) {
     Outcome outcome;
-    fuzzing::InputStream in(text);
-    fuzzing::OutputStream console;
+    testing::InputStream in(text);
+    testing::OutputCapture console;
     outcome.status = read_setting_stream(in.file(), outcome.settings, console.file());
     outcome.console = console.text();
     return outcome;
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // One piece handed over directly, whatever its length and bytes.
     Settings settings;
-    fuzzing::OutputStream console;
+    testing::OutputCapture console;
     handle_setting_line(bytes, settings, console.file());
     return 0;
 }

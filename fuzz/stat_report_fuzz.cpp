@@ -7,12 +7,13 @@
 #include <span>
 #include <string>
 
+#include "capture.hpp"
 #include "config/ascii_case.hpp"
 #include "config/settings.hpp"
 #include "intake/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
-#include "memory_stream.hpp"
+#include "property.hpp"
 #include "report/flow_report.hpp"
 #include "report/totals.hpp"
 
@@ -30,7 +31,7 @@ constexpr const char* setting_lines[] = {
 
 Settings fuzz_settings() {
     Settings settings;
-    fuzzing::OutputStream console;
+    testing::OutputCapture console;
     for (const char* line : setting_lines) handle_setting_line(line, settings, console.file());
     settings.mark_passthru = true;
     return settings;

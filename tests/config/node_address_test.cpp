@@ -1,5 +1,5 @@
-// Node addresses: every form of the nth_field and parse_address
-// tables, format_address, same_address and the 16-bit wrap.
+// Node addresses: nth_field and parse_address on every form of address text,
+// format_address, same_address and the 16-bit wrap.
 #include "config/node_address.hpp"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ void PrintTo(const FieldRow& row, std::ostream* os) {
 
 class NthFieldTable : public ::testing::TestWithParam<FieldRow> {};
 
-TEST_P(NthFieldTable, GivesTheTablesResult) {
+TEST_P(NthFieldTable, PointsAtTheStartOfFieldN) {
     const FieldRow& row = GetParam();
     const char* result = nth_field(row.text, row.delimiters, row.n);
     if (!row.offset) {
@@ -48,7 +48,7 @@ TEST_P(NthFieldTable, GivesTheTablesResult) {
 
 // Field lookups with n = 2, one row per form of text.
 INSTANTIATE_TEST_SUITE_P(
-    Part22Table, NthFieldTable,
+    SecondFieldOfEachForm, NthFieldTable,
     ::testing::Values(FieldRow{"", ":", 2, std::nullopt}, FieldRow{":::", ":", 2, std::nullopt},
                       FieldRow{"2:250/101", ":", 2, 2}, FieldRow{"2::250/101", ":", 2, 3},
                       FieldRow{":250/101", ":", 2, std::nullopt},
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldRow{"250/", "/", 2, std::nullopt},
                       FieldRow{"2:250", "/", 2, std::nullopt}));
 
-// The rules of the algorithm beyond the table: n = 1, n <= 0, n past the end,
-// several delimiters in the set.
+// How fields are counted: n = 1, n <= 0, n past the end, several delimiters
+// in the set.
 INSTANTIATE_TEST_SUITE_P(
     Rules, NthFieldTable,
     ::testing::Values(FieldRow{"", ":", 1, std::nullopt}, FieldRow{":::", ":", 1, std::nullopt},
@@ -114,7 +114,7 @@ TEST_P(ParseAddressTable, KeepsOtherPriorsToo) {
 
 // Every form of address text, one row each.
 INSTANTIATE_TEST_SUITE_P(
-    Part22Table, ParseAddressTable,
+    EveryForm, ParseAddressTable,
     ::testing::Values(
         ParseRow{"2:250/101.5", 2, 250, 101, 5}, ParseRow{"2:250/101", 2, 250, 101, kept},
         ParseRow{"250/101.5", kept, 250, 101, 5}, ParseRow{"250/101", kept, 250, 101, kept},
@@ -131,23 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"abc", kept, kept, 0, kept}, ParseRow{"", kept, kept, kept, kept},
         ParseRow{"2:250/-1", 2, 250, 65535, kept}, ParseRow{"2:65536/101", 2, 0, 101, kept}));
 
-// Further cases that follow from the steps of the algorithm.
+// Leading dots, blanks, signs and garbage: what each part is read from.
 INSTANTIATE_TEST_SUITE_P(
-    Steps, ParseAddressTable,
+    OddForms, ParseAddressTable,
     ::testing::Values(
-        // Step 3: a text that begins with "." sets no node, even with a number later.
+        // A text that begins with "." sets no node, even with a number later.
         ParseRow{".5:7/9", 0, 7, kept, kept}, ParseRow{".7", kept, kept, kept, 7},
-        // Step 4: white space that the number reader skipped stops the cursor.
+        // White space in front of the node number: the number reader skips it,
+        // but then no point is read behind the node.
         ParseRow{"2:250/\v101.5", 2, 250, 101, kept}, ParseRow{"\f101.5", kept, kept, 101, kept},
         ParseRow{"2:\v250/101.5", 2, 250, 101, 5},
-        // A "/" anywhere in the whole text decides the net step, even before the colon.
+        // A "/" anywhere in the text means a net is given, even before the colon.
         ParseRow{"1/2:3", 1, 3, kept, kept}, ParseRow{"7/:3", 7, 3, kept, kept},
-        // Step 5: point after "." as a signed number, "." at the very end gives 0.
+        // The point after "." is a signed number; a "." without a number gives 0.
         ParseRow{"2:250/101.-1", 2, 250, 101, 65535}, ParseRow{"2:250/101.+3", 2, 250, 101, 3},
         ParseRow{"2:250/101.x", 2, 250, 101, 0}, ParseRow{"5.", kept, kept, 5, 0},
         ParseRow{"2:250.", 2, kept, 250, 0}, ParseRow{"2:.5", 2, kept, 0, 5},
         // Signs and garbage in front of numbers.
-        // Step 4 stops at the node's sign, so no point is read behind it.
+        // A sign in front of the node number keeps the point from being read.
         ParseRow{"-2:-3/-4.-5", 65534, 65533, 65532, kept},
         ParseRow{"-2:-3/-4", 65534, 65533, 65532, kept}, ParseRow{"+2:+3/+4", 2, 3, 4, kept},
         ParseRow{"x:y/z.w", 0, 0, 0, kept}, ParseRow{"all", kept, kept, 0, kept},
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseRow{"65536", kept, kept, 0, kept}, ParseRow{"65535", kept, kept, 65535, kept},
         ParseRow{"65537:65538/65539.65540", 1, 2, 3, 4},
-        ParseRow{"-1:-1/-1.-1", 65535, 65535, 65535, kept},  // step 4 stops at "-"
+        ParseRow{"-1:-1/-1.-1", 65535, 65535, 65535, kept},  // the node's sign: no point is read
         ParseRow{"-1:-1/-1.7", 65535, 65535, 65535, kept}, ParseRow{"1:2/3.-1", 1, 2, 3, 65535},
         ParseRow{"-65535", kept, kept, 1, kept}, ParseRow{"-65536", kept, kept, 0, kept},
         ParseRow{"70000", kept, kept, 4464, kept}, ParseRow{"32768", kept, kept, 32768, kept},
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"123456789012345678901234567890", kept, kept, 2770, kept},
         ParseRow{"000000000000000000000000000000007", kept, kept, 7, kept}));
 
-TEST(ParseAddress, EdgeCasesOfThePart) {
+TEST(ParseAddress, PartsTheTextLeavesOutKeepTheirValues) {
     NodeAddress a{2, 250, 101, 5};
     parse_address("102", a);
     EXPECT_EQ(a, (NodeAddress{2, 250, 102, 5}));

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "capture.hpp"
@@ -85,19 +88,38 @@ TEST(HandleSettingLine, KeywordsFoldOnlyAsciiLetters) {
     EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b", "a"}));
 }
 
-TEST(HandleSettingLine, InvalidKeywordIsEchoedAsWrittenAndTheRestIgnored) {
+// A piece whose first token is no keyword: the token is echoed as written
+// and the rest of the piece is ignored.
+struct InvalidKeywordRow {
+    const char* name;
+    const char* piece;
+    const char* token;
+};
+
+void PrintTo(const InvalidKeywordRow& row, std::ostream* os) { *os << row.name; }
+
+class InvalidKeyword : public ::testing::TestWithParam<InvalidKeywordRow> {};
+
+TEST_P(InvalidKeyword, IsEchoedAsWrittenAndTheRestIgnored) {
+    const InvalidKeywordRow& row = GetParam();
     Settings s;
-    EXPECT_EQ(handle(s, "foo bar\n"), "Invalid keyword in config file: `foo'\n\r");
-    EXPECT_EQ(handle(s, "Statfiles a.dat\n"), "Invalid keyword in config file: `Statfiles'\n\r");
-    EXPECT_EQ(handle(s, "stat a.dat\n"), "Invalid keyword in config file: `stat'\n\r");
-    EXPECT_EQ(handle(s, "ignore node 1\n"), "Invalid keyword in config file: `ignore'\n\r");
-    EXPECT_EQ(handle(s, "  %s%n%d statfile\n"), "Invalid keyword in config file: `%s%n%d'\n\r");
-    EXPECT_EQ(handle(s, "\xff\xfe\n"), "Invalid keyword in config file: `\xff\xfe'\n\r");
-    EXPECT_EQ(handle(s, "all\n"), "Invalid keyword in config file: `all'\n\r");
+    EXPECT_EQ(handle(s, row.piece),
+              "Invalid keyword in config file: `" + std::string(row.token) + "'\n\r");
     EXPECT_TRUE(s.stat_files.empty());
     EXPECT_FALSE(s.stat_file_named);
     EXPECT_TRUE(s.ignored_nodes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HandleSettingLine, InvalidKeyword,
+    ::testing::Values(InvalidKeywordRow{"UnknownWord", "foo bar\n", "foo"},
+                      InvalidKeywordRow{"KeywordWithALetterMore", "Statfiles a.dat\n", "Statfiles"},
+                      InvalidKeywordRow{"KeywordCutShort", "stat a.dat\n", "stat"},
+                      InvalidKeywordRow{"KeywordSplitInTwo", "ignore node 1\n", "ignore"},
+                      InvalidKeywordRow{"PrintfDirectivesAreText", "  %s%n%d statfile\n", "%s%n%d"},
+                      InvalidKeywordRow{"HighBytes", "\xff\xfe\n", "\xff\xfe"},
+                      InvalidKeywordRow{"AllAlone", "all\n", "all"}),
+    [](const ::testing::TestParamInfo<InvalidKeywordRow>& row) { return row.param.name; });
 
 TEST(HandleSettingLine, AKeywordLaterOnTheLineIsAnArgument) {
     Settings s;
@@ -355,49 +377,69 @@ TEST(HandleSettingLine, NeverTouchesMarkPassthru) {
 // Predicates
 // ---------------------------------------------------------------------------
 
-TEST(Predicates, IsAreaIgnoredFoldsAsciiOnly) {
+// ignorearea and hubarea fill two lists that match area names the same way.
+struct AreaList {
+    const char* name;
+    const char* keyword;
+    bool (*matches)(const Settings&, std::string_view);
+    bool (*other_matches)(const Settings&, std::string_view);  // the other list's predicate
+};
+
+const AreaList ignored_areas{"IgnoredAreas", "ignorearea", is_area_ignored, is_hub_area};
+const AreaList hub_areas{"HubAreas", "hubarea", is_hub_area, is_area_ignored};
+
+// The names after the keyword, an area name asked about, and whether it matches.
+struct AreaMatchRow {
+    const char* name;
+    const char* listed;
+    std::string_view area;
+    bool matches;
+};
+
+void PrintTo(const AreaList& list, std::ostream* os) { *os << list.keyword; }
+void PrintTo(const AreaMatchRow& row, std::ostream* os) { *os << row.name; }
+
+class AreaPredicates : public ::testing::TestWithParam<std::tuple<AreaList, AreaMatchRow>> {};
+
+TEST_P(AreaPredicates, MatchOnlyTheirOwnList) {
+    const auto& [list, row] = GetParam();
     Settings s;
-    EXPECT_FALSE(is_area_ignored(s, "FOO"));
-    handle(s, "ignorearea Net_Dev caf\xe9\n");
-    EXPECT_TRUE(is_area_ignored(s, "NET_DEV"));
-    EXPECT_TRUE(is_area_ignored(s, "net_dev"));
-    EXPECT_TRUE(is_area_ignored(s, "CAF\xe9"));
-    EXPECT_FALSE(is_area_ignored(s, "CAF\xc9"));  // 0xE9/0xC9: Latin-1 case pair, not folded
-    EXPECT_FALSE(is_area_ignored(s, "caf\xc9"));
-    EXPECT_FALSE(is_area_ignored(s, "NET_DE"));
-    EXPECT_FALSE(is_area_ignored(s, "NET_DEV "));
-    EXPECT_FALSE(is_area_ignored(s,
-                                 "NET\x7f"
-                                 "DEV"));
-    EXPECT_FALSE(is_area_ignored(s, ""));
-    EXPECT_FALSE(is_hub_area(s, "NET_DEV"));
+    handle(s, std::string(list.keyword) + " " + row.listed + "\n");
+    EXPECT_EQ(list.matches(s, row.area), row.matches);
+    EXPECT_FALSE(list.other_matches(s, row.area));
 }
 
-TEST(Predicates, IsAreaIgnoredWithAll) {
-    Settings s;
-    handle(s, "ignorearea all\n");
-    EXPECT_TRUE(is_area_ignored(s, "ANYTHING"));
-    EXPECT_TRUE(is_area_ignored(s, ""));
-    EXPECT_FALSE(is_hub_area(s, "ANYTHING"));
-}
-
-TEST(Predicates, IsHubAreaFoldsAsciiOnly) {
-    Settings s;
-    handle(s, "hubarea Tech.Talk \xe0la\n");
-    EXPECT_TRUE(is_hub_area(s, "TECH.TALK"));
-    EXPECT_TRUE(is_hub_area(s, "tech.talk"));
-    EXPECT_TRUE(is_hub_area(s, "\xe0LA"));
-    EXPECT_FALSE(is_hub_area(s, "\xc0LA"));
-    EXPECT_FALSE(is_hub_area(s, "TECH_TALK"));
-    EXPECT_FALSE(is_area_ignored(s, "TECH.TALK"));
-}
-
-TEST(Predicates, IsHubAreaWithAll) {
-    Settings s;
-    handle(s, "hubarea all\n");
-    EXPECT_TRUE(is_hub_area(s, "ANYTHING"));
-    EXPECT_FALSE(is_area_ignored(s, "ANYTHING"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Predicates, AreaPredicates,
+    ::testing::Combine(
+        ::testing::Values(ignored_areas, hub_areas),
+        ::testing::Values(
+            AreaMatchRow{"NothingListedMatchesNothing", "", "FOO", false},
+            AreaMatchRow{"UpperCaseMatches", "Net_Dev caf\xe9", "NET_DEV", true},
+            AreaMatchRow{"LowerCaseMatches", "Net_Dev caf\xe9", "net_dev", true},
+            AreaMatchRow{"UpperCaseMatchesAroundADot", "Tech.Talk \xe0la", "TECH.TALK", true},
+            AreaMatchRow{"LowerCaseMatchesAroundADot", "Tech.Talk \xe0la", "tech.talk", true},
+            AreaMatchRow{"AsciiLettersFoldBehindAHighByte", "Tech.Talk \xe0la", "\xe0LA", true},
+            AreaMatchRow{"AsciiLettersFoldBeforeAHighByte", "Net_Dev caf\xe9", "CAF\xe9", true},
+            // 0xE9/0xC9 and 0xE0/0xC0: Latin-1 case pairs, not folded.
+            AreaMatchRow{"Latin1IsNotFoldedWithAscii", "Net_Dev caf\xe9", "CAF\xc9", false},
+            AreaMatchRow{"Latin1UpperCaseIsNotItsLowerCase", "Net_Dev caf\xe9", "caf\xc9", false},
+            AreaMatchRow{"Latin1UpperCaseFirstIsNotItsLowerCase", "Tech.Talk \xe0la", "\xc0LA",
+                         false},
+            AreaMatchRow{"PrefixDoesNotMatch", "Net_Dev caf\xe9", "NET_DE", false},
+            AreaMatchRow{"TrailingBlankDoesNotMatch", "Net_Dev caf\xe9", "NET_DEV ", false},
+            // 0x7F is '_' with bit 5 set: folding is no bit trick.
+            AreaMatchRow{"DeleteIsNoCaseOfUnderscore", "Net_Dev caf\xe9",
+                         "NET\x7f"
+                         "DEV",
+                         false},
+            AreaMatchRow{"UnderscoreIsNoDot", "Tech.Talk \xe0la", "TECH_TALK", false},
+            AreaMatchRow{"EmptyNameMatchesNoListedName", "Net_Dev caf\xe9", "", false},
+            AreaMatchRow{"AllMatchesAnyArea", "all", "ANYTHING", true},
+            AreaMatchRow{"AllMatchesEvenTheEmptyName", "all", "", true})),
+    [](const ::testing::TestParamInfo<std::tuple<AreaList, AreaMatchRow>>& row) {
+        return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+    });
 
 TEST(Predicates, IsNodeIgnoredNeedsAllFourParts) {
     Settings s;
@@ -589,8 +631,8 @@ TEST_F(ReadSettingsFile, MarkPassthruSurvivesFailures) {
     EXPECT_TRUE(s.mark_passthru);
 }
 
-// Step 1: the three lists and the two all-flags are emptied; added_node,
-// stat_files, stat_file_named and mark_passthru are left alone.
+// Reading a file first empties the three filter lists and the two all-flags;
+// added_node, stat_files, stat_file_named and mark_passthru are left alone.
 TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
     Settings s;
     handle(s, "ignorenode 9:9/9\n");

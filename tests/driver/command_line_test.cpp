@@ -41,7 +41,7 @@ TEST_P(CommandLineTable, GivesTheConfigurationFileAndTheSwitch) {
 }
 
 // Every combination of arguments, one row each.
-INSTANTIATE_TEST_SUITE_P(Part11Table, CommandLineTable,
+INSTANTIATE_TEST_SUITE_P(EveryCombination, CommandLineTable,
                          ::testing::Values(CommandLineRow{{}, std::nullopt, false},
                                            CommandLineRow{{"/f"}, std::nullopt, true},
                                            CommandLineRow{{"/F", "hub.cfg"}, std::nullopt, true},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Part11Table, CommandLineTable,
                                            CommandLineRow{
                                                {"hub.cfg", "x", "/f"}, "hub.cfg", false}));
 
-// The rules of the algorithm beyond the table.
+// The rules behind those combinations.
 INSTANTIATE_TEST_SUITE_P(
     Rules, CommandLineTable,
     ::testing::Values(

@@ -22,8 +22,12 @@
 #                     bytes of SOURCE once the program has opened it, and
 #                     that opening must be read-only
 #   skip_under_sanitizer   the case is skipped (status 77) when the binary is
-#                     built with AddressSanitizer, e.g. for limit_as: its
+#                     built with AddressSanitizer (TARNWICK_SANITIZE=1 in the
+#                     environment, set by CMake), e.g. for limit_as: its
 #                     shadow memory needs far more address space than that
+#   fixtures          inputs shared with other cases, one per line: a folder
+#                     or a file under tests/e2e-fixtures/. A folder's files
+#                     are copied in first, then the case's own files on top.
 #
 # No input file may change during the run: every file of the case is hashed
 # before and after it.
@@ -31,13 +35,28 @@ set -u
 tarnwick=$1 mkstat=$2 case_dir=$3
 skipped=77
 
-if [ -f "$case_dir/skip_under_sanitizer" ] && grep -qa __asan_init "$tarnwick"; then
+if [ -f "$case_dir/skip_under_sanitizer" ] && [ "${TARNWICK_SANITIZE:-0}" = 1 ]; then
     echo "skipped: the binary is built with AddressSanitizer"
     exit $skipped
 fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+if [ -f "$case_dir/fixtures" ]; then
+    fixture_root=$(dirname "$0")/../e2e-fixtures
+    while IFS= read -r fixture; do
+        [ -n "$fixture" ] || continue
+        if [ ! -e "$fixture_root/$fixture" ]; then
+            echo "--- no fixture $fixture in $fixture_root"
+            exit 2
+        fi
+        if [ -d "$fixture_root/$fixture" ]; then
+            cp -R "$fixture_root/$fixture"/. "$scratch"/ || exit 2
+        else
+            cp "$fixture_root/$fixture" "$scratch"/ || exit 2
+        fi
+    done <"$case_dir/fixtures"
+fi
 cp -R "$case_dir"/. "$scratch"/
 cd "$scratch" || exit 2
 

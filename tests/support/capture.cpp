@@ -1,28 +1,83 @@
 #include "capture.hpp"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tarnwick::testing {
+namespace {
 
-std::string capture(const std::function<void(std::FILE*)>& write) {
-    std::FILE* stream = std::tmpfile();
-    if (stream == nullptr) throw std::runtime_error("tmpfile failed");
-    write(stream);
-    std::rewind(stream);
-    std::string text;
-    for (int c = std::getc(stream); c != EOF; c = std::getc(stream)) {
-        text.push_back(static_cast<char>(c));
-    }
-    std::fclose(stream);
-    return text;
+std::FILE* checked(std::FILE* stream, const char* what) {
+    if (stream == nullptr) throw std::runtime_error(what);
+    return stream;
 }
 
-std::FILE* stream_with(const std::string& content) {
-    std::FILE* stream = std::tmpfile();
-    if (stream == nullptr) throw std::runtime_error("tmpfile failed");
-    std::fwrite(content.data(), 1, content.size(), stream);
+std::FILE* temporary_stream_with(std::string_view bytes) {
+    std::FILE* stream = checked(std::tmpfile(), "tmpfile failed");
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
     std::rewind(stream);
     return stream;
 }
+
+}  // namespace
+
+#ifdef TARNWICK_CAPTURE_IN_MEMORY
+
+OutputCapture::OutputCapture()
+    : file_(checked(open_memstream(&buffer_, &size_), "open_memstream failed")) {}
+
+OutputCapture::~OutputCapture() {
+    std::fclose(file_);
+    std::free(buffer_);
+}
+
+std::string OutputCapture::text() {
+    std::fflush(file_);  // brings buffer_ and size_ up to date
+    return std::string(buffer_, size_);
+}
+
+// fmemopen wants a writable buffer, even to read; bytes_ is that copy.
+InputStream::InputStream(std::string_view bytes)
+    : bytes_(bytes),
+      file_(checked(fmemopen(bytes_.data(), bytes_.size(), "r"), "fmemopen failed")) {}
+
+#else
+
+namespace {
+
+std::string read_all(std::FILE* stream) {
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) {
+        text.append(buffer, got);
+    }
+    return text;
+}
+
+}  // namespace
+
+OutputCapture::OutputCapture() : file_(checked(std::tmpfile(), "tmpfile failed")) {}
+
+OutputCapture::~OutputCapture() { std::fclose(file_); }
+
+std::string OutputCapture::text() {
+    std::rewind(file_);
+    std::string text = read_all(file_);
+    std::fseek(file_, 0, SEEK_END);  // what is written next goes behind
+    return text;
+}
+
+InputStream::InputStream(std::string_view bytes) : file_(temporary_stream_with(bytes)) {}
+
+#endif
+
+InputStream::~InputStream() { std::fclose(file_); }
+
+std::string capture(const std::function<void(std::FILE*)>& write) {
+    OutputCapture output;
+    write(output.file());
+    return output.text();
+}
+
+std::FILE* stream_with(const std::string& content) { return temporary_stream_with(content); }
 
 }  // namespace tarnwick::testing

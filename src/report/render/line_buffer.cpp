@@ -80,8 +80,6 @@ LineBuffer::LineBuffer(std::FILE* out, std::size_t capacity)
 
 LineBuffer::~LineBuffer() { write_gathered(); }
 
-void LineBuffer::text(std::string_view bytes) { append(bytes.data(), bytes.size()); }
-
 void LineBuffer::left(std::string_view text, std::size_t width) {
     append(text.data(), text.size());
     if (text.size() < width) fill(' ', width - text.size());
@@ -152,8 +150,8 @@ bool LineBuffer::flush() {
     return !write_failed_;
 }
 
-void LineBuffer::append(const char* bytes, std::size_t size) {
-    if (size == 0) return;  // an empty view may hold no pointer to copy from
+// Fills the buffer, writes it and goes on, as often as the piece needs.
+void LineBuffer::append_in_parts(const char* bytes, std::size_t size) {
     while (size > capacity_ - size_) {
         const std::size_t part = capacity_ - size_;
         std::memcpy(buffer_.get() + size_, bytes, part);
@@ -162,11 +160,10 @@ void LineBuffer::append(const char* bytes, std::size_t size) {
         bytes += part;
         size -= part;
     }
-    std::memcpy(buffer_.get() + size_, bytes, size);
-    size_ += size;
+    append(bytes, size);
 }
 
-void LineBuffer::fill(char c, std::size_t count) {
+void LineBuffer::fill_in_parts(char c, std::size_t count) {
     while (count > capacity_ - size_) {
         const std::size_t part = capacity_ - size_;
         std::memset(buffer_.get() + size_, c, part);
@@ -174,8 +171,7 @@ void LineBuffer::fill(char c, std::size_t count) {
         write_gathered();
         count -= part;
     }
-    std::memset(buffer_.get() + size_, c, count);
-    size_ += count;
+    fill(c, count);
 }
 
 // A short write leaves the stream's error indicator set; the gathered bytes

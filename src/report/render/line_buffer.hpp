@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -31,7 +32,7 @@ class LineBuffer {
     ~LineBuffer();
 
     /// The bytes as they are: the literal parts of a format.
-    void text(std::string_view bytes);
+    void text(std::string_view bytes) { append(bytes.data(), bytes.size()); }
 
     /// "%-Ns" of `text` with N = `width`: spaces after it up to the width.
     void left(std::string_view text, std::size_t width);
@@ -60,8 +61,26 @@ class LineBuffer {
     bool flush();
 
   private:
-    void append(const char* bytes, std::size_t size);
-    void fill(char c, std::size_t count);
+    // Inline, because nearly every piece fits and most have a constant size;
+    // only the piece that fills the buffer takes the long way.
+    void append(const char* bytes, std::size_t size) {
+        if (size > capacity_ - size_) {
+            append_in_parts(bytes, size);
+        } else if (size != 0) {  // an empty view may hold no pointer
+            std::memcpy(buffer_.get() + size_, bytes, size);
+            size_ += size;
+        }
+    }
+    void fill(char c, std::size_t count) {
+        if (count > capacity_ - size_) {
+            fill_in_parts(c, count);
+        } else {
+            std::memset(buffer_.get() + size_, c, count);
+            size_ += count;
+        }
+    }
+    void append_in_parts(const char* bytes, std::size_t size);
+    void fill_in_parts(char c, std::size_t count);
     void fixed_field(double value, std::size_t width, char pad);
     void write_gathered();
 

@@ -1,0 +1,165 @@
+// Report lines rendered two ways, through snprintf with the report's formats
+// and through LineBuffer, must give the same bytes. The input is read as a
+// stream of draws: the buffer's size, then one line kind after another with
+// its figures (counters, doubles from raw bits or from the cost share's own
+// formula, addresses, area names). Missing bytes read as zero.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "memory_stream.hpp"
+#include "report/render/line_buffer.hpp"
+#include "report_lines.hpp"
+
+namespace {
+
+using namespace tarnwick;
+using fuzzing::check;
+
+class Draws {
+  public:
+    explicit Draws(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool empty() const { return bytes_.empty(); }
+
+    std::uint8_t byte() {
+        if (bytes_.empty()) return 0;
+        const std::uint8_t b = bytes_.front();
+        bytes_ = bytes_.subspan(1);
+        return b;
+    }
+
+    std::uint64_t bits(int count) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < count; i += 8) value = value << 8 | byte();
+        return value;
+    }
+
+    // Counters of every size, so that short fields and each width's edge
+    // come up as often as the 64-bit extremes.
+    std::uint64_t counter() {
+        switch (byte() % 5) {
+            case 0:
+                return byte() % 4;
+            case 1:
+                return bits(16);
+            case 2:
+                return bits(32);
+            case 3:
+                return ~std::uint64_t{0} - byte();
+            default:
+                return bits(64);
+        }
+    }
+
+    std::uint64_t divisor() { return std::max<std::uint64_t>(counter(), 1); }
+
+    double share() {
+        switch (byte() % 5) {
+            case 0:
+                return std::bit_cast<double>(bits(64));  // NaNs, infinities, subnormals
+            case 1: {                                    // the report's own formula
+                const double node_part =
+                    static_cast<double>(counter()) / static_cast<double>(divisor());
+                const double area_part =
+                    static_cast<double>(counter()) / static_cast<double>(divisor());
+                return (node_part * area_part) * 100.0;
+            }
+            case 2:
+                return static_cast<double>(bits(32)) / 1000.0;  // ties at x.xx5
+            case 3: {                                           // a neighbour of a tie
+                const double tie = static_cast<double>(bits(24)) / 1000.0;
+                return std::nextafter(tie, byte() % 2 == 0 ? 0.0 : 1e300);
+            }
+            default:
+                return static_cast<double>(bits(64));  // wide whole numbers
+        }
+    }
+
+    NodeAddress address() {
+        return NodeAddress{static_cast<std::uint16_t>(bits(16)),
+                           static_cast<std::uint16_t>(bits(16)),
+                           static_cast<std::uint16_t>(bits(16)),
+                           static_cast<std::uint16_t>(byte() % 2 == 0 ? 0 : bits(16))};
+    }
+
+    // Area names hold no NUL: the statistics reader ends a name at the first.
+    std::string name() {
+        std::string text(byte() % 40, ' ');
+        for (char& c : text) c = static_cast<char>(std::max<std::uint8_t>(byte(), 1));
+        return text;
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+testing::NodeRowFigures node_row(Draws& draws) {
+    testing::NodeRowFigures row;
+    row.address = draws.address();
+    row.bytes_out = draws.counter();
+    row.msgs_out = draws.counter();
+    row.area_bytes_out = draws.divisor();
+    row.area_msgs_out = draws.divisor();
+    row.bytes_cost = draws.share();
+    row.msgs_cost = draws.share();
+    return row;
+}
+
+testing::AreaFigures area_lines(Draws& draws) {
+    testing::AreaFigures area;
+    area.name = draws.name();
+    area.marked = draws.byte() % 2 == 1;
+    area.bytes_in = draws.counter();
+    area.bytes_out = draws.counter();
+    area.msgs_in = draws.counter();
+    area.msgs_out = draws.counter();
+    area.total_bytes_in = draws.counter();
+    area.total_msgs_in = draws.counter();
+    return area;
+}
+
+// Renders the next line both ways.
+void render_next(Draws& draws, LineBuffer& line, std::string& printed) {
+    switch (draws.byte() % 3) {
+        case 0: {
+            const testing::NodeRowFigures row = node_row(draws);
+            testing::buffer_node_row(line, row);
+            printed += testing::printed_node_row(row);
+            break;
+        }
+        case 1: {
+            const testing::NodeTotalFigures row{draws.address(), draws.share(), draws.share()};
+            testing::buffer_node_total(line, row);
+            printed += testing::printed_node_total(row);
+            break;
+        }
+        default: {
+            const testing::AreaFigures area = area_lines(draws);
+            testing::buffer_area_lines(line, area);
+            printed += testing::printed_area_lines(area);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Draws draws(std::span<const std::uint8_t>(data, size));
+    // Small buffers split fields across writes; 0 stands for the default.
+    const std::size_t capacity = draws.byte();
+    fuzzing::OutputStream stream;
+    std::string printed;
+    {
+        LineBuffer line(stream.file(), capacity == 0 ? LineBuffer::default_capacity : capacity);
+        do render_next(draws, line, printed);
+        while (!draws.empty());
+        check(line.flush(), "a write to the memory stream failed");
+    }
+    check(stream.text() == printed, "LineBuffer and printf differ");
+    return 0;
+}

@@ -1,0 +1,184 @@
+#include "report/render/line_buffer.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+// Room for the digits of any Wide value (39) and of any address
+// ("65535:65535/65535.65535", 23).
+constexpr std::size_t digits_room = 40;
+
+// Room for "%.2f" of any double: a sign, 309 digits before the point for
+// DBL_MAX, the point and two decimals.
+constexpr std::size_t fixed_room = 320;
+
+// Values above 64 bits are written in parts of 19 digits: ten to the 19th is
+// the largest power of ten that fits in 64 bits.
+constexpr std::size_t part_digits = 19;
+constexpr std::uint64_t part_base = 10'000'000'000'000'000'000u;
+
+// Writes the decimal digits of `value` at `first` and returns their end, as
+// std::to_chars does for 64 bits.
+char* decimal_chars(char* first, char* last, Wide value) {
+    if (value <= UINT64_MAX)
+        return std::to_chars(first, last, static_cast<std::uint64_t>(value)).ptr;
+    char* low_first = decimal_chars(first, last, value / part_base);
+    auto low = static_cast<std::uint64_t>(value % part_base);
+    char* low_last = low_first + part_digits;
+    for (char* p = low_last; p != low_first; low /= 10) *--p = static_cast<char>('0' + low % 10);
+    return low_last;
+}
+
+// One part of an address: at most five digits.
+char* address_part(char* first, std::uint16_t part) {
+    constexpr std::size_t part_room = 5;
+    return std::to_chars(first, first + part_room, part).ptr;
+}
+
+// format_address's text: zone:net/node, and .point when the point is not 0.
+// `first` has room for the longest, "65535:65535/65535.65535".
+char* address_chars(char* first, const NodeAddress& address) {
+    char* p = address_part(first, address.zone);
+    *p++ = ':';
+    p = address_part(p, address.net);
+    *p++ = '/';
+    p = address_part(p, address.node);
+    if (address.point == 0) return p;
+    *p++ = '.';
+    return address_part(p, address.point);
+}
+
+// The report's own conversion, for what to_chars is not asked to do: NaNs and
+// infinities, whose spelling and padding are the C library's to choose.
+std::string fixed_by_printf(double value, std::size_t width, char pad) {
+    const int field_width = static_cast<int>(width);
+    const int length = pad == '0' ? std::snprintf(nullptr, 0, "%0*.02f", field_width, value)
+                                  : std::snprintf(nullptr, 0, "%*.02f", field_width, value);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    if (pad == '0') {
+        std::snprintf(text.data(), text.size(), "%0*.02f", field_width, value);
+    } else {
+        std::snprintf(text.data(), text.size(), "%*.02f", field_width, value);
+    }
+    text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+LineBuffer::LineBuffer(std::FILE* out, std::size_t capacity)
+    : out_(out),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      buffer_(std::make_unique<char[]>(capacity_)) {}
+
+LineBuffer::~LineBuffer() { write_gathered(); }
+
+void LineBuffer::left(std::string_view text, std::size_t width) {
+    append(text.data(), text.size());
+    if (text.size() < width) fill(' ', width - text.size());
+}
+
+void LineBuffer::right(std::string_view text, std::size_t width) {
+    if (text.size() < width) fill(' ', width - text.size());
+    append(text.data(), text.size());
+}
+
+void LineBuffer::right_decimal(Wide value, std::size_t width) {
+    char digits[digits_room];
+    const char* end = decimal_chars(digits, digits + sizeof digits, value);
+    right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
+void LineBuffer::zero_padded(Wide value, std::size_t width) {
+    char digits[digits_room];
+    const char* end = decimal_chars(digits, digits + sizeof digits, value);
+    const auto size = static_cast<std::size_t>(end - digits);
+    if (size < width) fill('0', width - size);
+    append(digits, size);
+}
+
+void LineBuffer::fixed(double value, std::size_t width) { fixed_field(value, width, ' '); }
+
+void LineBuffer::zero_padded_fixed(double value, std::size_t width) {
+    fixed_field(value, width, '0');
+}
+
+// std::to_chars with a precision gives what printf's "%.2f" gives in the C
+// locale; only the padding is left to do. Zeros go between the sign and the
+// digits, spaces before the sign.
+void LineBuffer::fixed_field(double value, std::size_t width, char pad) {
+    if (!std::isfinite(value)) {
+        text(fixed_by_printf(value, width, pad));
+        return;
+    }
+    char chars[fixed_room];
+    const auto [end, error] =
+        std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 2);
+    if (error != std::errc{}) {
+        text(fixed_by_printf(value, width, pad));
+        return;
+    }
+    const auto size = static_cast<std::size_t>(end - chars);
+    if (size >= width) {
+        append(chars, size);
+    } else if (pad == ' ') {
+        fill(' ', width - size);
+        append(chars, size);
+    } else {
+        const std::size_t sign = chars[0] == '-' ? 1 : 0;
+        append(chars, sign);
+        fill('0', width - size);
+        append(chars + sign, size - sign);
+    }
+}
+
+void LineBuffer::left_address(const NodeAddress& address, std::size_t width) {
+    char chars[digits_room];
+    const char* end = address_chars(chars, address);
+    left(std::string_view(chars, static_cast<std::size_t>(end - chars)), width);
+}
+
+bool LineBuffer::flush() {
+    write_gathered();
+    return !write_failed_;
+}
+
+// Fills the buffer, writes it and goes on, as often as the piece needs.
+void LineBuffer::append_in_parts(const char* bytes, std::size_t size) {
+    while (size > capacity_ - size_) {
+        const std::size_t part = capacity_ - size_;
+        std::memcpy(buffer_.get() + size_, bytes, part);
+        size_ = capacity_;
+        write_gathered();
+        bytes += part;
+        size -= part;
+    }
+    append(bytes, size);
+}
+
+void LineBuffer::fill_in_parts(char c, std::size_t count) {
+    while (count > capacity_ - size_) {
+        const std::size_t part = capacity_ - size_;
+        std::memset(buffer_.get() + size_, c, part);
+        size_ = capacity_;
+        write_gathered();
+        count -= part;
+    }
+    fill(c, count);
+}
+
+// A short write leaves the stream's error indicator set; the gathered bytes
+// are dropped all the same, so that the buffer never grows.
+void LineBuffer::write_gathered() {
+    if (size_ != 0 && std::fwrite(buffer_.get(), 1, size_, out_) != size_) write_failed_ = true;
+    size_ = 0;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "config/node_address.hpp"
+#include "report/percent.hpp"
+
+namespace tarnwick {
+
+/// Collects report lines in one large buffer and hands it to the stream with
+/// fwrite when it is full and on flush(), so that a line costs no stdio call
+/// and no format parsing. Each appender gives exactly the bytes of the printf
+/// conversion that its comment names, as the report's formats use it.
+///
+/// While a LineBuffer is in use, write to its stream only through it (or
+/// flush() first): bytes written around it would come out of order.
+class LineBuffer {
+  public:
+    static constexpr std::size_t default_capacity = std::size_t{64} * 1024;
+
+    /// `capacity` is the number of bytes gathered before a write; any size
+    /// of at least 1 gives the same output, only in more or fewer writes.
+    explicit LineBuffer(std::FILE* out, std::size_t capacity = default_capacity);
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    /// Writes what is still gathered. Call flush() before to learn whether
+    /// every write succeeded.
+    ~LineBuffer();
+
+    /// The bytes as they are: the literal parts of a format.
+    void text(std::string_view bytes) { append(bytes.data(), bytes.size()); }
+
+    /// "%-Ns" of `text` with N = `width`: spaces after it up to the width.
+    void left(std::string_view text, std::size_t width);
+
+    /// "%Ns" of `text` with N = `width`: spaces before it up to the width.
+    void right(std::string_view text, std::size_t width);
+
+    /// "%Ns" of decimal_text(value).
+    void right_decimal(Wide value, std::size_t width);
+
+    /// At least `width` digits, zeros in front: "%02u" of a value for width
+    /// 2, and the whole part of percent_text.
+    void zero_padded(Wide value, std::size_t width);
+
+    /// "%N.02f" of `value` with N = `width`.
+    void fixed(double value, std::size_t width);
+
+    /// "%0N.02f" of `value` with N = `width`.
+    void zero_padded_fixed(double value, std::size_t width);
+
+    /// "%-Ns" of format_address(address).
+    void left_address(const NodeAddress& address, std::size_t width);
+
+    /// Writes what is gathered. False when this or any earlier write of
+    /// this buffer fell short; the stream's error indicator then tells why.
+    bool flush();
+
+  private:
+    // Inline, because nearly every piece fits and most have a constant size;
+    // only the piece that fills the buffer takes the long way.
+    void append(const char* bytes, std::size_t size) {
+        if (size > capacity_ - size_) {
+            append_in_parts(bytes, size);
+        } else if (size != 0) {  // an empty view may hold no pointer
+            std::memcpy(buffer_.get() + size_, bytes, size);
+            size_ += size;
+        }
+    }
+    void fill(char c, std::size_t count) {
+        if (count > capacity_ - size_) {
+            fill_in_parts(c, count);
+        } else {
+            std::memset(buffer_.get() + size_, c, count);
+            size_ += count;
+        }
+    }
+    void append_in_parts(const char* bytes, std::size_t size);
+    void fill_in_parts(char c, std::size_t count);
+    void fixed_field(double value, std::size_t width, char pad);
+    void write_gathered();
+
+    std::FILE* out_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    bool write_failed_ = false;
+};
+
+}  // namespace tarnwick

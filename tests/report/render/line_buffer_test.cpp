@@ -1,0 +1,277 @@
+#include "report/render/line_buffer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "capture.hpp"
+#include "report_lines.hpp"
+
+namespace tarnwick {
+namespace testing {
+
+// Names a case by its figures in the test's output.
+void PrintTo(const NodeRowFigures& r, std::ostream* out) {
+    *out << format_address(r.address) << " " << r.bytes_out << "/" << r.area_bytes_out << " "
+         << r.msgs_out << "/" << r.area_msgs_out;
+}
+
+void PrintTo(const AreaFigures& a, std::ostream* out) {
+    *out << a.name << " " << a.bytes_in << "/" << a.total_bytes_in << " " << a.msgs_in << "/"
+         << a.total_msgs_in;
+}
+
+}  // namespace testing
+
+namespace {
+
+using testing::AreaFigures;
+using testing::NodeRowFigures;
+using testing::NodeTotalFigures;
+
+constexpr std::uint64_t max64 = UINT64_MAX;
+
+// Everything written through a LineBuffer of `capacity` bytes, flushed.
+std::string buffered(const std::function<void(LineBuffer&)>& write,
+                     std::size_t capacity = LineBuffer::default_capacity) {
+    return testing::capture([&](std::FILE* out) {
+        LineBuffer line(out, capacity);
+        write(line);
+        EXPECT_TRUE(line.flush());
+    });
+}
+
+NodeAddress address(std::uint16_t zone, std::uint16_t net, std::uint16_t node,
+                    std::uint16_t point = 0) {
+    return NodeAddress{zone, net, node, point};
+}
+
+// Cost shares where "%.2f" has to decide: exact ties that must go to even,
+// decimal ties that are not exact in binary, the neighbours of each, and the
+// far ends of the double range.
+std::vector<double> cost_share_values() {
+    std::vector<double> values = {0.0,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  DBL_MIN,
+                                  0.001,
+                                  0.01,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  9.99,
+                                  13.333333333333334,
+                                  17.283950617283949,
+                                  33.333333333333336,
+                                  86.666666666666671,
+                                  100.0,
+                                  150.0,
+                                  999.99,
+                                  40000.0,
+                                  123456.785,
+                                  4503599627370495.5,
+                                  9007199254740993.0,
+                                  1e20,
+                                  1e22,
+                                  1e23,
+                                  1e300,
+                                  DBL_MAX};
+    const double boundaries[] = {0.005, 0.015, 0.125, 0.375,  0.625,  0.995,  1.005,
+                                 1.125, 2.675, 9.995, 10.005, 99.995, 999.995};
+    for (double b : boundaries) {
+        values.push_back(b);
+        values.push_back(std::nextafter(b, 0.0));
+        values.push_back(std::nextafter(b, DBL_MAX));
+    }
+    return values;
+}
+
+// Never a cost share, but the appenders must not break on them either.
+std::vector<double> odd_values() {
+    return {-0.0,
+            -0.001,
+            -0.005,
+            -1.5,
+            -99.995,
+            -DBL_MAX,
+            std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(),
+            -std::numeric_limits<double>::quiet_NaN()};
+}
+
+class CostShareLines : public ::testing::TestWithParam<double> {};
+
+TEST_P(CostShareLines, NodeRowMatchesPrintf) {
+    const double v = GetParam();
+    for (const NodeRowFigures& row :
+         {NodeRowFigures{address(9, 901, 3), 4, 20, 5, 27, v, 17.283950617283949},
+          NodeRowFigures{address(9, 901, 7, 1), 1, 7, 5, 27, 0.125, v}}) {
+        EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_row(line, row); }),
+                  printed_node_row(row));
+    }
+}
+
+TEST_P(CostShareLines, NodeTotalMatchesPrintf) {
+    const double v = GetParam();
+    for (const NodeTotalFigures& row : {NodeTotalFigures{address(9, 901, 3), v, 0.0},
+                                        NodeTotalFigures{address(9, 901, 3), 86.67, v}}) {
+        EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_total(line, row); }),
+                  printed_node_total(row));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, CostShareLines, ::testing::ValuesIn(cost_share_values()));
+INSTANTIATE_TEST_SUITE_P(Odd, CostShareLines, ::testing::ValuesIn(odd_values()));
+
+class CounterRows : public ::testing::TestWithParam<NodeRowFigures> {};
+
+TEST_P(CounterRows, NodeRowMatchesPrintf) {
+    const NodeRowFigures& row = GetParam();
+    EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_row(line, row); }),
+              printed_node_row(row));
+}
+
+TEST_P(CounterRows, NodeTotalAddressMatchesPrintf) {
+    const NodeTotalFigures total{GetParam().address, 0.0, 0.0};
+    EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_total(line, total); }),
+              printed_node_total(total));
+}
+
+// Every field at, below and beyond its width, and percentages past 100 and
+// past 64 bits.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CounterRows,
+    ::testing::Values(NodeRowFigures{address(0, 0, 0), 0, 0, 1, 1},
+                      NodeRowFigures{address(1, 2, 3, 4), 1, 1, 1, 1},
+                      NodeRowFigures{address(12345, 1234, 12, 3), 999999, 999999, 999999, 999999},
+                      NodeRowFigures{address(12345, 1234, 123, 4), 1000000, 1000000, 3, 3},
+                      NodeRowFigures{address(65535, 65535, 65535, 65535), 7, 7, 27, 27},
+                      NodeRowFigures{address(65535, 65535, 65535), 2, 2, 3, 3},
+                      NodeRowFigures{address(2, 250, 100), 1, 1, 10000, 10001},
+                      NodeRowFigures{address(2, 250, 100), 400, 400, 1, 1},
+                      NodeRowFigures{address(2, 250, 100), max64, max64, max64, max64},
+                      NodeRowFigures{address(2, 250, 100), max64 - 1, max64 - 1, max64, max64},
+                      NodeRowFigures{address(2, 250, 100), max64, max64, 1, 7},
+                      NodeRowFigures{address(2, 250, 100), max64 / 3, 6000000000, 3, 9000000000}));
+
+class AreaLines : public ::testing::TestWithParam<AreaFigures> {};
+
+TEST_P(AreaLines, MatchPrintf) {
+    const AreaFigures& area = GetParam();
+    EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_area_lines(line, area); }),
+              printed_area_lines(area));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AreaLines,
+                         ::testing::Values(AreaFigures{"SWAP.SHOP", true, 2, 2, 10, 10, 6, 30},
+                                           AreaFigures{"QUIET.AREA", false, 1, 0, 3, 0, 6, 30},
+                                           AreaFigures{"", false, 0, 0, 0, 0, 0, 0},
+                                           AreaFigures{"A", false, 5, 5, 7, 7, 0, 14},
+                                           AreaFigures{"OVER", false, 3, 3, 3, 2, 2, 2},
+                                           AreaFigures{"MANY", false, 400, 400, 400, 400, 1, 1},
+                                           AreaFigures{"WIDE", false, 999999, 1000000, 99999999,
+                                                       100000000, 3, 3},
+                                           AreaFigures{"AN.AREA.NAME.OF.THIRTY.LETTERS", true,
+                                                       max64, max64, max64, max64, 1, 7}));
+
+// What the row batch gives through printf, for comparing buffer sizes.
+const std::vector<NodeRowFigures> batch = {
+    NodeRowFigures{address(9, 901, 3), 4, 20, 5, 27, 53.333333333333336, 49.382716049382715},
+    NodeRowFigures{address(9, 901, 7, 1), 1, 7, 5, 27, 13.333333333333334, 17.283950617283949},
+    NodeRowFigures{address(65535, 65535, 65535, 65535), max64, max64, 1, 1, DBL_MAX, 1e300}};
+
+// Wider than the report's own fields: zeros go between the sign and the
+// digits, while NaNs and infinities keep printf's spaces.
+TEST(LineBuffer, ZeroPaddedFixedPadsLikePrintfInAnyWidth) {
+    for (double v : {0.125, -1.5, -0.0, 1e20, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::quiet_NaN()}) {
+        char expected[64];
+        const int length = std::snprintf(expected, sizeof expected, "%09.02f|%9.02f", v, v);
+        EXPECT_EQ(buffered([&](LineBuffer& line) {
+                      line.zero_padded_fixed(v, 9);
+                      line.text("|");
+                      line.fixed(v, 9);
+                  }),
+                  std::string(expected, static_cast<std::size_t>(length)))
+            << v;
+    }
+}
+
+class BufferCapacity : public ::testing::TestWithParam<std::size_t> {};
+
+// A field split across two writes comes out the same as one written whole.
+TEST_P(BufferCapacity, GivesTheSameBytesAsOneLargeBuffer) {
+    std::string expected;
+    for (const NodeRowFigures& row : batch) expected += printed_node_row(row);
+    EXPECT_EQ(buffered(
+                  [&](LineBuffer& line) {
+                      for (const NodeRowFigures& row : batch) buffer_node_row(line, row);
+                  },
+                  GetParam()),
+              expected);
+}
+
+TEST_P(BufferCapacity, PadsAndCopiesBeyondItsSize) {
+    const std::string long_text(300, 'x');
+    EXPECT_EQ(buffered(
+                  [&](LineBuffer& line) {
+                      line.left("a", 100);
+                      line.right("b", 100);
+                      line.text(long_text);
+                      line.zero_padded(7, 100);
+                  },
+                  GetParam()),
+              "a" + std::string(198, ' ') + "b" + long_text + std::string(99, '0') + "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BufferCapacity,
+                         ::testing::Values(0, 1, 2, 7, 64, 313, LineBuffer::default_capacity));
+
+// Nothing reaches the stream until the buffer is full or flushed, and the
+// full buffer goes out whole.
+TEST(LineBuffer, WritesWhenFullAndOnFlush) {
+    std::string seen_on_stream;
+    const std::string all = testing::capture([&](std::FILE* out) {
+        LineBuffer line(out, 16);
+        line.text("0123456789");
+        seen_on_stream += std::to_string(std::ftell(out)) + " ";
+        line.text("0123456789");
+        seen_on_stream += std::to_string(std::ftell(out)) + " ";
+        EXPECT_TRUE(line.flush());
+        seen_on_stream += std::to_string(std::ftell(out));
+    });
+    EXPECT_EQ(seen_on_stream, "0 16 20");
+    EXPECT_EQ(all, "01234567890123456789");
+}
+
+TEST(LineBuffer, DestructorWritesWhatIsLeft) {
+    EXPECT_EQ(testing::capture([](std::FILE* out) {
+                  LineBuffer line(out);
+                  line.text("left over\n");
+              }),
+              "left over\n");
+}
+
+TEST(LineBuffer, FailedWriteIsReportedAndLeavesTheStreamInError) {
+    std::FILE* read_only = std::fopen("/dev/null", "r");
+    ASSERT_NE(read_only, nullptr);
+    {
+        LineBuffer line(read_only, 4);
+        line.text("more than four bytes");
+        line.text("x");
+        EXPECT_FALSE(line.flush());
+        EXPECT_FALSE(line.flush());  // the failure stays reported
+    }
+    EXPECT_NE(std::ferror(read_only), 0);
+    std::fclose(read_only);
+}
+
+}  // namespace
+}  // namespace tarnwick

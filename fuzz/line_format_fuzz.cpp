@@ -11,7 +11,8 @@
 #include <span>
 #include <string>
 
-#include "memory_stream.hpp"
+#include "capture.hpp"
+#include "property.hpp"
 #include "report/render/line_buffer.hpp"
 #include "report_lines.hpp"
 
@@ -152,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Draws draws(std::span<const std::uint8_t>(data, size));
     // Small buffers split fields across writes; 0 stands for the default.
     const std::size_t capacity = draws.byte();
-    fuzzing::OutputStream stream;
+    testing::OutputCapture stream;
     std::string printed;
     {
         LineBuffer line(stream.file(), capacity == 0 ? LineBuffer::default_capacity : capacity);

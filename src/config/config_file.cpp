@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/settings.hpp"
-#include "driver/version.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {

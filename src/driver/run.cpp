@@ -5,12 +5,12 @@
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
 #include "driver/usage.hpp"
-#include "driver/version.hpp"
 #include "intake/open_stat_file.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
 #include "report/flow_report.hpp"
 #include "report/totals.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {

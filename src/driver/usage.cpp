@@ -1,7 +1,7 @@
 #include "driver/usage.hpp"
 
 #include "config/settings.hpp"
-#include "driver/version.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {

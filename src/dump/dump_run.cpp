@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "driver/version.hpp"
 #include "dump/dump_records.hpp"
 #include "intake/open_stat_file.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick::dump {
 namespace {

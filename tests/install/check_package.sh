@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# usage: check_package.sh BUILD_DIR
+# usage: check_package.sh BUILD_DIR VERSION
 # Builds the Debian package from a finished build, unpacks it into a scratch
-# root with dpkg -x and runs the installed programs.
+# root with dpkg -x and runs the installed programs, which must all carry
+# VERSION (the project's version, from CMake).
 set -u
-build=$1
+build=$1 version=$2
 for tool in cpack dpkg dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install cmake dpkg-dev"; exit 1; }
 done
@@ -14,8 +15,8 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scrat
     cat "$scratch/cpack.log"
     exit 1
 fi
-package=$(echo "$scratch"/out/tarnwick_1.05_*.deb)
-[ -f "$package" ] || { echo "no tarnwick_1.05_*.deb in:"; ls "$scratch/out"; exit 1; }
+package=$(echo "$scratch"/out/tarnwick_"$version"_*.deb)
+[ -f "$package" ] || { echo "no tarnwick_${version}_*.deb in:"; ls "$scratch/out"; exit 1; }
 
 failed=0
 expect() {  # expect WHAT EXPECTED ACTUAL
@@ -24,7 +25,7 @@ expect() {  # expect WHAT EXPECTED ACTUAL
         failed=1
     fi
 }
-expect "package version" "1.05" "$(dpkg-deb -f "$package" Version)"
+expect "package version" "$version" "$(dpkg-deb -f "$package" Version)"
 expect "package name" "tarnwick" "$(dpkg-deb -f "$package" Package)"
 dpkg-deb -f "$package" Description | grep -q "EchoMail Flow Report" || { echo "--- no proper description"; failed=1; }
 
@@ -33,6 +34,6 @@ for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1
             usr/share/man/man1/tarnwick-dump.1; do
     [ -f "$scratch/root/$file" ] || { echo "--- $file is not in the package"; failed=1; }
 done
-expect "tarnwick --version" "tarnwick 1.05" "$("$scratch/root/usr/bin/tarnwick" --version)"
-expect "tarnwick-dump --version" "tarnwick-dump 1.05" "$("$scratch/root/usr/bin/tarnwick-dump" --version)"
+expect "tarnwick --version" "tarnwick $version" "$("$scratch/root/usr/bin/tarnwick" --version)"
+expect "tarnwick-dump --version" "tarnwick-dump $version" "$("$scratch/root/usr/bin/tarnwick-dump" --version)"
 exit $failed

@@ -7,7 +7,8 @@
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
-#include "report/flow_report.hpp"
+#include "report/render/text_report.hpp"
+#include "report/report_model.hpp"
 #include "report/totals.hpp"
 #include "tool/help_version.hpp"
 #include "tool/open_for_reading.hpp"
@@ -49,15 +50,14 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
         return exit_failure;
     }
 
-    std::fprintf(out, "\n * Tarnwick v%s EchoMail Flow Report *\n", program_version);
+    TextReport report(out, settings.mark_passthru);
+    report.start();
     std::fputs("\r\n", console);
 
     TrafficTables tables;
     read_stat_files(settings, tables, console);
-    std::uint64_t total_bytes_in = 0;
-    std::uint64_t total_msgs_in = 0;
-    compute_totals(tables, settings, total_bytes_in, total_msgs_in);
-    write_report(out, tables, settings, total_bytes_in, total_msgs_in);
+    const InboundTotals totals = compute_totals(tables, settings);
+    compute_report(tables, settings, totals, report);
 
     if (!check_output(out, console, " ! Error writing report to standard output!\n\r")) {
         return exit_failure;

@@ -32,17 +32,6 @@ AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t 
     return area;
 }
 
-struct Totals {
-    std::uint64_t bytes_in = 0;
-    std::uint64_t msgs_in = 0;
-};
-
-Totals totals_of(TrafficTables& tables, const Settings& settings) {
-    Totals totals{111, 222};  // stale values must not survive
-    compute_totals(tables, settings, totals.bytes_in, totals.msgs_in);
-    return totals;
-}
-
 TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
     TrafficTables tables;
     AreaEntry& both = add_area(tables, "BOTH", 10, 1000, {{"1:1/1", 3, 30}, {"1:1/2", 4, 40}});
@@ -51,7 +40,7 @@ TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
     AreaEntry& no_nodes = add_area(tables, "NO.NODES", 80000, 800000, {});
     AreaEntry& zero_nodes = add_area(tables, "ZERO.NODES", 160, 16000, {{"1:1/3", 0, 0}});
 
-    const Totals totals = totals_of(tables, {});
+    const InboundTotals totals = compute_totals(tables, {});
 
     EXPECT_EQ(totals.bytes_in, 1000u + 2000u);
     EXPECT_EQ(totals.msgs_in, 10u + 20u + 40u);
@@ -73,7 +62,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     Settings settings;
     settings.ignored_areas.push_front({"SPAM.ECHO"});
 
-    const Totals totals = totals_of(tables, settings);
+    const InboundTotals totals = compute_totals(tables, settings);
 
     EXPECT_EQ(totals.bytes_in, 100u);
     EXPECT_EQ(totals.msgs_in, 1u);
@@ -82,7 +71,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     EXPECT_EQ(counted.msgs_out, 1u);
 
     settings.ignore_all_areas = true;
-    const Totals none = totals_of(tables, settings);
+    const InboundTotals none = compute_totals(tables, settings);
     EXPECT_EQ(none.bytes_in, 0u);
     EXPECT_EQ(none.msgs_in, 0u);
 }
@@ -93,7 +82,7 @@ TEST(ComputeTotals, SumsGoBeyond32Bits) {
                                {{"1:1/1", 4294967295, 4294967295}, {"1:1/2", 1, 1}});
     add_area(tables, "MORE", 5000000000, 4294967296, {{"1:1/1", 1, 1}});
 
-    const Totals totals = totals_of(tables, {});
+    const InboundTotals totals = compute_totals(tables, {});
 
     EXPECT_EQ(area.msgs_out, 4294967296u);
     EXPECT_EQ(area.bytes_out, 4294967296u);

@@ -2,35 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <initializer_list>
-#include <string_view>
-
-#include "stat_writer.hpp"
+#include "report_fixtures.hpp"
 
 namespace tarnwick {
 namespace {
 
-using testing::address;
-
-struct NodeCounts {
-    const char* address;
-    std::uint64_t msgs_out;
-    std::uint64_t bytes_out;
-};
-
-AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t msgs_in,
-                    std::uint64_t bytes_in, std::initializer_list<NodeCounts> nodes) {
-    AreaEntry& area = tables.find_or_add_area(name);
-    area.msgs_in = msgs_in;
-    area.bytes_in = bytes_in;
-    for (const NodeCounts& counts : nodes) {
-        AreaNode& node = tables.find_or_add_area_node(area, address(counts.address));
-        node.msgs_out = counts.msgs_out;
-        node.bytes_out = counts.bytes_out;
-    }
-    return area;
-}
+using report_test::add_area;
 
 TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
     TrafficTables tables;

@@ -13,8 +13,10 @@
 #include "intake/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
+#include "capture.hpp"
 #include "property.hpp"
-#include "report/flow_report.hpp"
+#include "report/render/text_report.hpp"
+#include "report/report_model.hpp"
 #include "report/totals.hpp"
 
 namespace {
@@ -60,8 +62,8 @@ void check_tables(TrafficTables& tables, const Settings& settings) {
 }
 
 // The totals are the inbound sums over the areas that sent something out.
-void check_totals(const TrafficTables& tables, const Settings& settings, std::uint64_t bytes_in,
-                  std::uint64_t msgs_in) {
+void check_totals(const TrafficTables& tables, const Settings& settings,
+                  const InboundTotals& totals) {
     std::uint64_t bytes = 0;
     std::uint64_t msgs = 0;
     for (const AreaEntry& area : tables.areas()) {
@@ -70,21 +72,22 @@ void check_totals(const TrafficTables& tables, const Settings& settings, std::ui
         bytes += area.bytes_in;
         msgs += area.msgs_in;
     }
-    check(bytes == bytes_in && msgs == msgs_in, "totals differ from the counted areas");
+    check(bytes == totals.bytes_in && msgs == totals.msgs_in,
+          "totals differ from the counted areas");
 }
 
 void report(ByteSource& source, const Settings& settings) {
     TrafficTables tables;
     read_stat_file(source, tables, settings);
-    std::uint64_t bytes_in = 0;
-    std::uint64_t msgs_in = 0;
-    compute_totals(tables, settings, bytes_in, msgs_in);
+    const InboundTotals totals = compute_totals(tables, settings);
     check_tables(tables, settings);
-    check_totals(tables, settings, bytes_in, msgs_in);
+    check_totals(tables, settings, totals);
 
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
-    write_report(discard, tables, settings, bytes_in, msgs_in);
+    TextReport text(discard, settings.mark_passthru);
+    text.start();
+    compute_report(tables, settings, totals, text);
     std::fclose(discard);
 }
 

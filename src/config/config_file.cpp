@@ -1,9 +1,8 @@
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "config/settings.hpp"
-#include "driver/version.hpp"
+#include "tool/open_for_reading.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {
@@ -15,16 +14,6 @@ constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 void hand_over(std::string& piece, Settings& settings, std::FILE* console) {
     handle_setting_line(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
     piece.clear();
-}
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::unique_ptr<std::FILE, FileCloser> open_config(const char* name) {
-    std::error_code error;
-    if (std::filesystem::is_directory(name, error)) return nullptr;
-    return std::unique_ptr<std::FILE, FileCloser>(std::fopen(name, "r"));
 }
 
 }  // namespace
@@ -55,7 +44,7 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, std::FIL
     settings.hub_all_areas = false;
 
     const char* name = file_name != nullptr ? file_name : default_config_name;
-    const auto file = open_config(name);
+    const FileHandle file = open_for_reading(name, ReadMode::text);
     if (!file) {
         std::fprintf(console, "Error opening `%s'!\n\r", name);
         return SettingsStatus::cannot_open;

@@ -2,16 +2,15 @@
 
 #include <span>
 
-namespace tarnwick {
+#include "tool/help_version.hpp"
 
-/// What a run does: the report, or only the usage text or the version.
-enum class Request { report, help, version };
+namespace tarnwick {
 
 /// What the first two arguments after the program name ask for.
 struct CommandLine {
-    Request request = Request::report;
-    const char* config_name = nullptr;  ///< null: the default configuration file
-    bool mark_passthru = false;         ///< the "/f" switch
+    ToolRequest request = ToolRequest::none;  ///< none: the report
+    const char* config_name = nullptr;        ///< null: the default configuration file
+    bool mark_passthru = false;               ///< the "/f" switch
 };
 
 /// `args` are the arguments after the program name. A first argument of

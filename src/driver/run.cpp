@@ -5,12 +5,15 @@
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
 #include "driver/usage.hpp"
-#include "driver/version.hpp"
-#include "intake/open_stat_file.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
-#include "report/flow_report.hpp"
+#include "report/render/text_report.hpp"
+#include "report/report_model.hpp"
 #include "report/totals.hpp"
+#include "tool/help_version.hpp"
+#include "tool/open_for_reading.hpp"
+#include "tool/output_check.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {
@@ -21,58 +24,42 @@ constexpr int exit_failure = 1;
 void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE* console) {
     for (const NameItem& item : settings.stat_files) {
         const char* name = item.name.c_str();
-        std::FILE* file = open_stat_file(name);
-        if (file == nullptr) {
+        const FileHandle file = open_for_reading(name, ReadMode::bytes);
+        if (!file) {
             std::fprintf(console, " ! Unable to open statistics file (%s) for read!\n\r", name);
             continue;
         }
         std::fprintf(console, " - Reading:  %s\n\r", name);
-        ByteSource source(file);
+        ByteSource source(file.get());
         read_stat_file(source, tables, settings);
-        std::fclose(file);
     }
 }
 
-// Output that could not be written whole must not end as a success.
-bool flush_output(std::FILE* out) { return std::fflush(out) == 0 && std::ferror(out) == 0; }
-
-// --help and --version read nothing; their text must still arrive whole.
-int answer_request(Request request, std::FILE* out, std::FILE* console) {
-    if (request == Request::help) {
-        write_usage(out);
-    } else {
-        write_version(out);
-    }
-    if (!flush_output(out)) {
-        std::fputs(" ! Error writing to standard output!\n\r", console);
-        return exit_failure;
-    }
-    return exit_ok;
+int answer(ToolRequest request, std::FILE* out, std::FILE* console) {
+    return answer_request(request == ToolRequest::help ? usage_text() : version_text(), out,
+                          console, " ! Error writing to standard output!\n\r");
 }
 
 int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
     const CommandLine command_line = parse_command_line(args);
-    if (command_line.request != Request::report) {
-        return answer_request(command_line.request, out, console);
-    }
+    if (command_line.request != ToolRequest::none)
+        return answer(command_line.request, out, console);
     Settings settings;
     settings.mark_passthru = command_line.mark_passthru;
     if (read_settings(command_line.config_name, settings, console) != SettingsStatus::ok) {
         return exit_failure;
     }
 
-    std::fprintf(out, "\n * Tarnwick v%s EchoMail Flow Report *\n", program_version);
+    TextReport report(out, settings.mark_passthru);
+    report.start();
     std::fputs("\r\n", console);
 
     TrafficTables tables;
     read_stat_files(settings, tables, console);
-    std::uint64_t total_bytes_in = 0;
-    std::uint64_t total_msgs_in = 0;
-    compute_totals(tables, settings, total_bytes_in, total_msgs_in);
-    write_report(out, tables, settings, total_bytes_in, total_msgs_in);
+    const InboundTotals totals = compute_totals(tables, settings);
+    compute_report(tables, settings, totals, report);
 
-    if (!flush_output(out)) {
-        std::fputs(" ! Error writing report to standard output!\n\r", console);
+    if (!check_output(out, console, " ! Error writing report to standard output!\n\r")) {
         return exit_failure;
     }
     std::fprintf(console, "\r\n + Tarnwick v%s, End.\r\n", program_version);

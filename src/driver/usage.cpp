@@ -1,12 +1,13 @@
 #include "driver/usage.hpp"
 
 #include "config/settings.hpp"
-#include "driver/version.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {
 
-constexpr char usage_text[] =
+// The text around the default configuration name.
+constexpr char usage_head[] =
     "Usage: tarnwick [config-file] [/f]\n"
     "       tarnwick --help | -h\n"
     "       tarnwick --version\n"
@@ -15,7 +16,9 @@ constexpr char usage_text[] =
     "merges their counts and writes the EchoMail Flow Report to standard\n"
     "output. Progress and diagnostics go to standard error.\n"
     "\n"
-    "  config-file   the configuration file (default: %s in the current\n"
+    "  config-file   the configuration file (default: ";
+constexpr char usage_tail[] =
+    " in the current\n"
     "                directory)\n"
     "  /f            mark pass-through areas with \"->\" in the report (any\n"
     "                letter case; first or second argument)\n"
@@ -37,8 +40,8 @@ constexpr char usage_text[] =
 
 }  // namespace
 
-void write_usage(std::FILE* out) { std::fprintf(out, usage_text, default_config_name); }
+std::string usage_text() { return usage_head + std::string(default_config_name) + usage_tail; }
 
-void write_version(std::FILE* out) { std::fprintf(out, "tarnwick %s\n", program_version); }
+std::string version_text() { return std::string("tarnwick ") + program_version + "\n"; }
 
 }  // namespace tarnwick

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 namespace tarnwick {
 
 /// The short usage text of `tarnwick --help`.
-void write_usage(std::FILE* out);
+std::string usage_text();
 
 /// The one line of `tarnwick --version`.
-void write_version(std::FILE* out);
+std::string version_text();
 
 }  // namespace tarnwick

@@ -1,13 +1,17 @@
 #include "dump/dump_run.hpp"
 
-#include <string_view>
+#include <string>
 
-#include "driver/version.hpp"
 #include "dump/dump_records.hpp"
-#include "intake/open_stat_file.hpp"
+#include "tool/help_version.hpp"
+#include "tool/open_for_reading.hpp"
+#include "tool/output_check.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick::dump {
 namespace {
+
+constexpr char write_error[] = "tarnwick-dump: error writing to standard output\n";
 
 constexpr char usage_text[] =
     "Usage: tarnwick-dump FILE...\n"
@@ -30,15 +34,14 @@ void report(std::FILE* out, std::FILE* err, const char* name, const char* what) 
 }
 
 bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
-    std::FILE* file = open_stat_file(name);
-    if (file == nullptr) {
+    const FileHandle file = open_for_reading(name, ReadMode::bytes);
+    if (!file) {
         report(out, err, name, "cannot open");
         return false;
     }
     std::fprintf(out, "%s:\n", name);
-    ByteSource source(file);
+    ByteSource source(file.get());
     const auto problem = dump_records(source, out);
-    std::fclose(file);
     if (!problem) return true;
     char where[32];
     std::snprintf(where, sizeof where,
@@ -47,19 +50,11 @@ bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
     return false;
 }
 
-bool written(std::FILE* out, std::FILE* err) {
-    if (std::fflush(out) == 0 && std::ferror(out) == 0) return true;
-    std::fputs("tarnwick-dump: error writing to standard output\n", err);
-    return false;
-}
-
-int answer(std::string_view first, std::FILE* out, std::FILE* err) {
-    if (first == "--version") {
-        std::fprintf(out, "tarnwick-dump %s\n", program_version);
-    } else {
-        std::fputs(usage_text, out);
-    }
-    return written(out, err) ? 0 : 1;
+int answer(ToolRequest request, std::FILE* out, std::FILE* err) {
+    const std::string text = request == ToolRequest::version
+                                 ? std::string("tarnwick-dump ") + program_version + "\n"
+                                 : std::string(usage_text);
+    return answer_request(text, out, err, write_error);
 }
 
 }  // namespace
@@ -69,12 +64,12 @@ int run_dump(std::span<const char* const> args, std::FILE* out, std::FILE* err) 
         std::fputs(usage_text, err);
         return 1;
     }
-    const std::string_view first = args[0];
-    if (first == "--help" || first == "-h" || first == "--version") return answer(first, out, err);
+    const ToolRequest request = tool_request(args[0]);
+    if (request != ToolRequest::none) return answer(request, out, err);
 
     bool whole = true;
     for (const char* name : args) whole = dump_file(name, out, err) && whole;
-    return written(out, err) && whole ? 0 : 1;
+    return check_output(out, err, write_error) && whole ? 0 : 1;
 }
 
 }  // namespace tarnwick::dump

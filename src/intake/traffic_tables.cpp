@@ -110,7 +110,7 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
 void TrafficTables::add_node_total(const NodeAddress& address) {
     if (find_node_total(address) != nullptr) return;
     node_total_index_.add(node_hash(address), as_index(node_totals_.size()));
-    node_totals_.push_back(NodeTotal{address, 0.0, 0.0});
+    node_totals_.push_back(NodeTotal{address});
 }
 
 NodeTotal* TrafficTables::find_node_total(const NodeAddress& address) {

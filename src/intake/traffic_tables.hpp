@@ -57,11 +57,9 @@ struct AreaEntry {
     auto nodes_newest_first() const { return NewestFirst(nodes); }
 };
 
-/// One node's cost shares summed over every area section of the report.
+/// A node met in any area: NODE TOTALS has one row per record.
 struct NodeTotal {
     NodeAddress address;
-    double bytes_cost = 0.0;
-    double msgs_cost = 0.0;
 };
 
 /// The merged statistics: areas by name, their nodes by address, and one

@@ -18,6 +18,10 @@ unsigned percent_hundredths(std::uint64_t a, std::uint64_t b) {
     return static_cast<unsigned>(Wide{a} * 10000 / b % 100);
 }
 
+Percentage percent_of(std::uint64_t a, std::uint64_t b) {
+    return {percent_whole(a, b), percent_hundredths(a, b)};
+}
+
 std::string decimal_text(Wide value) {
     std::string digits;
     do {
@@ -33,12 +37,16 @@ std::string byte_figure(std::uint64_t hundreds) {
     return hundreds == 0 ? "0" : decimal_text(hundreds) + "00";
 }
 
-std::string percent_text(std::uint64_t a, std::uint64_t b) {
-    std::string whole = decimal_text(percent_whole(a, b));
+std::string percent_text(const Percentage& percentage) {
+    std::string whole = decimal_text(percentage.whole);
     if (whole.size() < 2) whole.insert(0, 1, '0');
     char hundredths[4];
-    std::snprintf(hundredths, sizeof hundredths, "%02u", percent_hundredths(a, b));
+    std::snprintf(hundredths, sizeof hundredths, "%02u", percentage.hundredths);
     return whole + "." + hundredths;
+}
+
+std::string percent_text(std::uint64_t a, std::uint64_t b) {
+    return percent_text(percent_of(a, b));
 }
 
 }  // namespace tarnwick

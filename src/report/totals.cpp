@@ -2,10 +2,8 @@
 
 namespace tarnwick {
 
-void compute_totals(TrafficTables& tables, const Settings& settings, std::uint64_t& total_bytes_in,
-                    std::uint64_t& total_msgs_in) {
-    total_bytes_in = 0;
-    total_msgs_in = 0;
+InboundTotals compute_totals(TrafficTables& tables, const Settings& settings) {
+    InboundTotals totals;
     for (AreaEntry& area : tables.areas()) {
         if (is_area_ignored(settings, area.name)) continue;
         area.bytes_out = 0;
@@ -15,10 +13,11 @@ void compute_totals(TrafficTables& tables, const Settings& settings, std::uint64
             area.msgs_out += node.msgs_out;
         }
         if (area.bytes_out != 0 || area.msgs_out != 0) {
-            total_bytes_in += area.bytes_in;
-            total_msgs_in += area.msgs_in;
+            totals.bytes_in += area.bytes_in;
+            totals.msgs_in += area.msgs_in;
         }
     }
+    return totals;
 }
 
 }  // namespace tarnwick

@@ -7,10 +7,15 @@
 
 namespace tarnwick {
 
-/// Sets each non-ignored area's outbound sums from its nodes, and the grand
-/// inbound totals (hundreds of bytes, messages) over the areas that sent
-/// anything out.
-void compute_totals(TrafficTables& tables, const Settings& settings, std::uint64_t& total_bytes_in,
-                    std::uint64_t& total_msgs_in);
+/// All inbound traffic the report shares out: the sums over the areas that
+/// sent anything out.
+struct InboundTotals {
+    std::uint64_t bytes_in = 0;  ///< hundreds of bytes
+    std::uint64_t msgs_in = 0;
+};
+
+/// Sets each non-ignored area's outbound sums from its nodes, and returns the
+/// inbound totals over the areas that sent anything out.
+InboundTotals compute_totals(TrafficTables& tables, const Settings& settings);
 
 }  // namespace tarnwick

@@ -17,6 +17,7 @@
 
 #include "capture.hpp"
 #include "config_test_support.hpp"
+#include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {
@@ -475,7 +476,8 @@ TEST(Predicates, IgnoreNodeWorkingAddressesAreAllIgnored) {
 // read_settings on files
 // ---------------------------------------------------------------------------
 
-const std::string banner = " + Tarnwick v1.05 (Jul 29 1992), Begin;\r\n\r\n";
+const std::string banner =
+    std::string(" + Tarnwick v") + program_version + " (Jul 29 1992), Begin;\r\n\r\n";
 const std::string no_stat_files = " ! No Statistics files specified.\r\n";
 
 class ReadSettingsFile : public ::testing::Test {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# usage: check_package.sh BUILD_DIR PLACEHOLDER_MAINTAINER
+# usage: check_package.sh BUILD_DIR VERSION PLACEHOLDER_MAINTAINER
 # Builds the Debian package from a finished build, checks it with lintian,
 # unpacks it into a scratch root with dpkg -x and runs the installed
-# programs.
+# programs, which must all carry VERSION (the project's version, from CMake).
 set -u
-build=$1 placeholder=$2
+build=$1 version=$2 placeholder=$3
 for tool in cpack dpkg dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install cmake dpkg-dev lintian"; exit 1; }
 done
@@ -15,8 +15,8 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scrat
     cat "$scratch/cpack.log"
     exit 1
 fi
-package=$(echo "$scratch"/out/tarnwick_1.05_*.deb)
-[ -f "$package" ] || { echo "no tarnwick_1.05_*.deb in:"; ls "$scratch/out"; exit 1; }
+package=$(echo "$scratch"/out/tarnwick_"$version"_*.deb)
+[ -f "$package" ] || { echo "no tarnwick_${version}_*.deb in:"; ls "$scratch/out"; exit 1; }
 
 failed=0
 expect() {  # expect WHAT EXPECTED ACTUAL
@@ -25,7 +25,7 @@ expect() {  # expect WHAT EXPECTED ACTUAL
         failed=1
     fi
 }
-expect "package version" "1.05" "$(dpkg-deb -f "$package" Version)"
+expect "package version" "$version" "$(dpkg-deb -f "$package" Version)"
 expect "package name" "tarnwick" "$(dpkg-deb -f "$package" Package)"
 dpkg-deb -f "$package" Description | grep -q "EchoMail Flow Report" || { echo "--- no proper description"; failed=1; }
 
@@ -51,6 +51,6 @@ for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1
     [ -f "$scratch/root/$file" ] || { echo "--- $file is not in the package"; failed=1; }
 done
 # The first line of --version names the program and its version.
-expect "tarnwick --version" "tarnwick 1.05" "$("$scratch/root/usr/bin/tarnwick" --version | head -n 1)"
-expect "tarnwick-dump --version" "tarnwick-dump 1.05" "$("$scratch/root/usr/bin/tarnwick-dump" --version | head -n 1)"
+expect "tarnwick --version" "tarnwick $version" "$("$scratch/root/usr/bin/tarnwick" --version | head -n 1)"
+expect "tarnwick-dump --version" "tarnwick-dump $version" "$("$scratch/root/usr/bin/tarnwick-dump" --version | head -n 1)"
 exit $failed

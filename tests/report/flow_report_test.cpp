@@ -1,11 +1,12 @@
-#include "report/flow_report.hpp"
-
+// The whole report body: the model's figures through the text report.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "capture.hpp"
+#include "report/render/text_report.hpp"
+#include "report/report_model.hpp"
 #include "stat_writer.hpp"
 
 namespace tarnwick {
@@ -13,6 +14,14 @@ namespace {
 
 using testing::address;
 using testing::capture;
+
+std::string report_text(const TrafficTables& tables, const Settings& settings,
+                        const InboundTotals& totals) {
+    return capture([&](std::FILE* out) {
+        TextReport text(out, settings.mark_passthru);
+        compute_report(tables, settings, totals, text);
+    });
+}
 
 const std::string node_totals_of_1_1_1 =
     "\nNODE TOTALS:\n\n"
@@ -49,8 +58,7 @@ TEST_P(NoOutboundNote, ReplacesTheNodeTableWhenAnyDivisorIsZero) {
     node.msgs_out = c.area_msgs_out;
     node.bytes_out = c.area_bytes_out;
 
-    const std::string report = capture(
-        [&](std::FILE* out) { write_report(out, tables, {}, c.total_bytes_in, c.total_msgs_in); });
+    const std::string report = report_text(tables, {}, {c.total_bytes_in, c.total_msgs_in});
 
     EXPECT_EQ(report, "\nArea AREA\n" + c.area_lines + "\n" +
                           "   (No outbound traffic for specified nodes.)\n" + node_totals_of_1_1_1);
@@ -84,13 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "   MSGS IN :        7 (50.00% of total msgs in)\n"
                                "   MSGS OUT:        0\n"}));
 
-TEST(WriteReport, PrintsNamesAsTheyAreNeverAsFormats) {
+TEST(ReportText, PrintsNamesAsTheyAreNeverAsFormats) {
     TrafficTables tables;
     tables.find_or_add_area("100%_FUN%s%n\xE4");
     tables.find_or_add_area_node(tables.find_or_add_area("%d%%"), address("1:1/1"));
 
-    const std::string report =
-        capture([&](std::FILE* out) { write_report(out, tables, {}, 0, 0); });
+    const std::string report = report_text(tables, {}, {0, 0});
 
     EXPECT_NE(report.find("\nArea %d%%\n"), std::string::npos);
     EXPECT_NE(report.find("\nArea 100%_FUN%s%n\xE4\n"), std::string::npos);

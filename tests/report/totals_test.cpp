@@ -2,46 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <initializer_list>
-#include <string_view>
-
-#include "stat_writer.hpp"
+#include "report_fixtures.hpp"
 
 namespace tarnwick {
 namespace {
 
-using testing::address;
-
-struct NodeCounts {
-    const char* address;
-    std::uint64_t msgs_out;
-    std::uint64_t bytes_out;
-};
-
-AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t msgs_in,
-                    std::uint64_t bytes_in, std::initializer_list<NodeCounts> nodes) {
-    AreaEntry& area = tables.find_or_add_area(name);
-    area.msgs_in = msgs_in;
-    area.bytes_in = bytes_in;
-    for (const NodeCounts& counts : nodes) {
-        AreaNode& node = tables.find_or_add_area_node(area, address(counts.address));
-        node.msgs_out = counts.msgs_out;
-        node.bytes_out = counts.bytes_out;
-    }
-    return area;
-}
-
-struct Totals {
-    std::uint64_t bytes_in = 0;
-    std::uint64_t msgs_in = 0;
-};
-
-Totals totals_of(TrafficTables& tables, const Settings& settings) {
-    Totals totals{111, 222};  // stale values must not survive
-    compute_totals(tables, settings, totals.bytes_in, totals.msgs_in);
-    return totals;
-}
+using report_test::add_area;
 
 TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
     TrafficTables tables;
@@ -51,7 +17,7 @@ TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
     AreaEntry& no_nodes = add_area(tables, "NO.NODES", 80000, 800000, {});
     AreaEntry& zero_nodes = add_area(tables, "ZERO.NODES", 160, 16000, {{"1:1/3", 0, 0}});
 
-    const Totals totals = totals_of(tables, {});
+    const InboundTotals totals = compute_totals(tables, {});
 
     EXPECT_EQ(totals.bytes_in, 1000u + 2000u);
     EXPECT_EQ(totals.msgs_in, 10u + 20u + 40u);
@@ -73,7 +39,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     Settings settings;
     settings.ignored_areas.push_front({"SPAM.ECHO"});
 
-    const Totals totals = totals_of(tables, settings);
+    const InboundTotals totals = compute_totals(tables, settings);
 
     EXPECT_EQ(totals.bytes_in, 100u);
     EXPECT_EQ(totals.msgs_in, 1u);
@@ -82,7 +48,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     EXPECT_EQ(counted.msgs_out, 1u);
 
     settings.ignore_all_areas = true;
-    const Totals none = totals_of(tables, settings);
+    const InboundTotals none = compute_totals(tables, settings);
     EXPECT_EQ(none.bytes_in, 0u);
     EXPECT_EQ(none.msgs_in, 0u);
 }
@@ -93,7 +59,7 @@ TEST(ComputeTotals, SumsGoBeyond32Bits) {
                                {{"1:1/1", 4294967295, 4294967295}, {"1:1/2", 1, 1}});
     add_area(tables, "MORE", 5000000000, 4294967296, {{"1:1/1", 1, 1}});
 
-    const Totals totals = totals_of(tables, {});
+    const InboundTotals totals = compute_totals(tables, {});
 
     EXPECT_EQ(area.msgs_out, 4294967296u);
     EXPECT_EQ(area.bytes_out, 4294967296u);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdio>
+
+#include "report/render/renderer.hpp"
+
+namespace tarnwick {
+
+/// The EchoMail Flow Report as text, printed as the printf family prints it.
+class TextReport final : public ReportRenderer {
+  public:
+    /// `mark_passthru` (the "/f" switch) puts "->" after a pass-through area's name.
+    TextReport(std::FILE* out, bool mark_passthru) : out_(out), mark_passthru_(mark_passthru) {}
+
+    void start() override;  ///< the title line
+    void area_begins(const AreaFigures& area) override;
+    void node_row(const NodeRowFigures& row) override;
+    void area_ends(const AreaFigures& area) override;
+    void node_totals_begin() override;
+    void node_total(const NodeTotalFigures& total) override;
+    void report_ends() override;
+
+  private:
+    std::FILE* out_;
+    bool mark_passthru_;
+};
+
+}  // namespace tarnwick

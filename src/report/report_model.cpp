@@ -1,0 +1,154 @@
+#include "report/report_model.hpp"
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "intake/stat_records.hpp"
+
+namespace tarnwick {
+namespace {
+
+// With a total of 0 an area's share of it has no value.
+std::optional<Percentage> share_of_total(std::uint64_t part, std::uint64_t total) {
+    if (total == 0) return std::nullopt;
+    return percent_of(part, total);
+}
+
+// The node's part of the area's outbound traffic times the area's part of all
+// inbound traffic, as a percentage. The order of evaluation decides the last
+// bit, and so how a share on a half hundredth prints: keep it.
+double cost_share(std::uint64_t node_out, std::uint64_t area_out, std::uint64_t area_in,
+                  std::uint64_t total_in) {
+    const double node_part = static_cast<double>(node_out) / static_cast<double>(area_out);
+    const double area_part = static_cast<double>(area_in) / static_cast<double>(total_in);
+    return (node_part * area_part) * 100.0;
+}
+
+AreaFigures area_figures(const AreaEntry& area, const InboundTotals& totals) {
+    AreaFigures figures;
+    figures.name = area.name;
+    figures.passthru = area.area_type == passthru_area_type;
+    figures.bytes_in = area.bytes_in;
+    figures.bytes_out = area.bytes_out;
+    figures.msgs_in = area.msgs_in;
+    figures.msgs_out = area.msgs_out;
+    figures.bytes_in_share = share_of_total(area.bytes_in, totals.bytes_in);
+    figures.msgs_in_share = share_of_total(area.msgs_in, totals.msgs_in);
+    // Every division of the node rows has one of these four as divisor.
+    figures.has_node_table =
+        totals.bytes_in != 0 && totals.msgs_in != 0 && area.bytes_out != 0 && area.msgs_out != 0;
+    return figures;
+}
+
+NodeRowFigures node_row_figures(const AreaEntry& area, const AreaNode& node,
+                                const InboundTotals& totals) {
+    NodeRowFigures row;
+    row.address = node.address;
+    row.bytes_out = node.bytes_out;
+    row.msgs_out = node.msgs_out;
+    row.bytes_part = percent_of(node.bytes_out, area.bytes_out);
+    row.msgs_part = percent_of(node.msgs_out, area.msgs_out);
+    row.bytes_cost = cost_share(node.bytes_out, area.bytes_out, area.bytes_in, totals.bytes_in);
+    row.msgs_cost = cost_share(node.msgs_out, area.msgs_out, area.msgs_in, totals.msgs_in);
+    return row;
+}
+
+std::size_t node_total_count(const TrafficTables& tables) {
+    const auto totals = tables.node_totals();
+    return static_cast<std::size_t>(totals.end() - totals.begin());
+}
+
+// Where each address's NodeTotal stands in the tables' creation order.
+class NodeTotalPositions {
+  public:
+    explicit NodeTotalPositions(const TrafficTables& tables) {
+        std::size_t position = node_total_count(tables);
+        positions_.reserve(position);
+        for (const NodeTotal& total : tables.node_totals()) {
+            positions_.emplace(address_key(total.address), --position);
+        }
+    }
+
+    std::optional<std::size_t> find(const NodeAddress& address) const {
+        const auto found = positions_.find(address_key(address));
+        if (found == positions_.end()) return std::nullopt;
+        return found->second;
+    }
+
+  private:
+    std::unordered_map<std::uint64_t, std::size_t> positions_;
+};
+
+struct CostSums {
+    double bytes = 0.0;
+    double msgs = 0.0;
+};
+
+// One pass over the tables in report order. The NODE TOTALS sums are kept in
+// an array parallel to the tables' node totals and grow row by row, in the
+// order of the rows, so the sums come out the same to the last bit however
+// the rows are rendered.
+class ReportWalk {
+  public:
+    ReportWalk(const TrafficTables& tables, const InboundTotals& totals, ReportSink& sink)
+        : tables_(tables),
+          totals_(totals),
+          sink_(sink),
+          positions_(tables),
+          sums_(node_total_count(tables)) {}
+
+    void area(const AreaEntry& area) {
+        const AreaFigures figures = area_figures(area, totals_);
+        sink_.area_begins(figures);
+        if (figures.has_node_table) {
+            for (const AreaNode& node : area.nodes_newest_first()) node_row(area, node);
+        }
+        sink_.area_ends(figures);
+    }
+
+    void node_totals() {
+        sink_.node_totals_begin();
+        std::size_t position = sums_.size();  // node_totals() walks from the newest
+        for (const NodeTotal& total : tables_.node_totals()) {
+            const CostSums& sums = sums_[--position];
+            sink_.node_total({total.address, sums.bytes, sums.msgs});
+        }
+    }
+
+  private:
+    // The one place that finds a NodeTotal's position among the node totals.
+    std::optional<std::size_t> node_total_position(const NodeAddress& address) const {
+        return positions_.find(address);
+    }
+
+    void node_row(const AreaEntry& area, const AreaNode& node) {
+        const NodeRowFigures row = node_row_figures(area, node, totals_);
+        // Every area node has its NodeTotal; should one lack it, its shares go unrecorded.
+        if (const auto position = node_total_position(row.address)) {
+            sums_[*position].bytes += row.bytes_cost;
+            sums_[*position].msgs += row.msgs_cost;
+        }
+        sink_.node_row(row);
+    }
+
+    const TrafficTables& tables_;
+    const InboundTotals& totals_;
+    ReportSink& sink_;
+    const NodeTotalPositions positions_;
+    std::vector<CostSums> sums_;
+};
+
+}  // namespace
+
+void compute_report(const TrafficTables& tables, const Settings& settings,
+                    const InboundTotals& totals, ReportSink& sink) {
+    ReportWalk walk(tables, totals, sink);
+    for (const AreaEntry& area : tables.areas()) {
+        if (!is_area_ignored(settings, area.name)) walk.area(area);
+    }
+    walk.node_totals();
+    sink.report_ends();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+namespace tarnwick {
+
+/// How a file is read: as the raw bytes it holds, or as text in lines.
+enum class ReadMode { bytes, text };
+
+/// Closes the file it is handed.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// An open file that closes itself.
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+/// Opens a file for reading only; empty when it cannot be opened. A directory
+/// counts as a file that cannot be opened.
+FileHandle open_for_reading(const char* name, ReadMode mode);
+
+}  // namespace tarnwick

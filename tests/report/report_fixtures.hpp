@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/settings.hpp"
+#include "intake/traffic_tables.hpp"
+#include "report/report_model.hpp"
+#include "report/totals.hpp"
+#include "stat_writer.hpp"
+
+namespace tarnwick::report_test {
+
+/// A node's outbound counters in one area; bytes in hundreds.
+struct NodeCounts {
+    const char* address;
+    std::uint64_t msgs_out;
+    std::uint64_t bytes_out;
+};
+
+/// Adds (or adds to) an area and its nodes, in the order given.
+inline AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t msgs_in,
+                           std::uint64_t bytes_in, std::initializer_list<NodeCounts> nodes,
+                           std::uint16_t area_type = 0) {
+    AreaEntry& area = tables.find_or_add_area(name);
+    area.msgs_in = msgs_in;
+    area.bytes_in = bytes_in;
+    area.area_type = area_type;
+    for (const NodeCounts& counts : nodes) {
+        AreaNode& node = tables.find_or_add_area_node(area, testing::address(counts.address));
+        node.msgs_out = counts.msgs_out;
+        node.bytes_out = counts.bytes_out;
+    }
+    return area;
+}
+
+/// One area as the model handed it over, with a name that outlives the call.
+struct RecordedArea {
+    std::string name;
+    AreaFigures figures;  ///< its `name` is cleared: it pointed into the tables
+    std::vector<NodeRowFigures> rows;
+};
+
+/// Keeps every figure it is handed, and the order of the calls as text.
+class RecordedReport final : public ReportSink {
+  public:
+    std::vector<RecordedArea> areas;
+    std::vector<NodeTotalFigures> node_totals;
+    std::vector<std::string> calls;
+
+    void area_begins(const AreaFigures& area) override {
+        RecordedArea& recorded = areas.emplace_back(RecordedArea{std::string(area.name), area, {}});
+        recorded.figures.name = {};
+        calls.push_back("area_begins " + recorded.name);
+    }
+    void node_row(const NodeRowFigures& row) override {
+        areas.back().rows.push_back(row);
+        calls.push_back("node_row " + format_address(row.address));
+    }
+    void area_ends(const AreaFigures& area) override {
+        calls.push_back("area_ends " + std::string(area.name));
+    }
+    void node_totals_begin() override { calls.push_back("node_totals_begin"); }
+    void node_total(const NodeTotalFigures& total) override {
+        node_totals.push_back(total);
+        calls.push_back("node_total " + format_address(total.address));
+    }
+    void report_ends() override { calls.push_back("report_ends"); }
+};
+
+/// The figures of the report of `tables`.
+inline RecordedReport record_report(const TrafficTables& tables, const Settings& settings,
+                                    const InboundTotals& totals) {
+    RecordedReport report;
+    compute_report(tables, settings, totals, report);
+    return report;
+}
+
+}  // namespace tarnwick::report_test

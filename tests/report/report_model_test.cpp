@@ -1,0 +1,446 @@
+// The report's figures as the model computes them: percentages, cost shares,
+// the NODE TOTALS sums and the order in which they are handed over.
+#include "report/report_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report_fixtures.hpp"
+
+namespace tarnwick {
+namespace {
+
+using report_test::add_area;
+using report_test::record_report;
+using report_test::RecordedReport;
+using testing::address;
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+// How the text report prints a cost share in a node row.
+std::string printed(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+double as_double(std::uint64_t counter) { return static_cast<double>(counter); }
+
+// A cost share as the report has always evaluated it: both quotients, their
+// product, then times 100.
+double share_in_report_order(std::uint64_t node_out, std::uint64_t area_out, std::uint64_t area_in,
+                             std::uint64_t total_in) {
+    return ((as_double(node_out) / as_double(area_out)) *
+            (as_double(area_in) / as_double(total_in))) *
+           100.0;
+}
+
+// The same share with the area's part made a percentage first.
+double share_with_area_percentage_first(std::uint64_t node_out, std::uint64_t area_out,
+                                        std::uint64_t area_in, std::uint64_t total_in) {
+    return (as_double(node_out) / as_double(area_out)) *
+           ((as_double(area_in) / as_double(total_in)) * 100.0);
+}
+
+const NodeRowFigures& row_of(const report_test::RecordedArea& area, const char* node) {
+    const auto found = std::ranges::find(area.rows, address(node), &NodeRowFigures::address);
+    if (found == area.rows.end()) throw std::runtime_error(std::string("no row of ") + node);
+    return *found;
+}
+
+const NodeTotalFigures& total_of(const RecordedReport& report, const char* node) {
+    const auto found =
+        std::ranges::find(report.node_totals, address(node), &NodeTotalFigures::address);
+    if (found == report.node_totals.end())
+        throw std::runtime_error(std::string("no total of ") + node);
+    return *found;
+}
+
+// One area whose node 1:1/1 sends `node_out` of its `area_out` messages (and
+// as many hundreds of bytes), the rest going to 1:1/2; `area_in` came in.
+AreaEntry& add_shared_area(TrafficTables& tables, std::string_view name, std::uint64_t node_out,
+                           std::uint64_t area_out, std::uint64_t area_in) {
+    AreaEntry& area = add_area(tables, name, area_in, area_in, {{"1:1/1", node_out, node_out}});
+    if (area_out > node_out) {
+        add_area(tables, name, area_in, area_in,
+                 {{"1:1/2", area_out - node_out, area_out - node_out}});
+    }
+    return area;
+}
+
+// ---------------------------------------------------------------------------
+// One node row
+// ---------------------------------------------------------------------------
+
+struct RowCase {
+    std::uint64_t node_out;
+    std::uint64_t area_out;
+    std::uint64_t area_in;
+    std::uint64_t total_in;
+    Percentage part;
+    const char* cost;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.node_out << " of " << c.area_out << ", area " << c.area_in << " of " << c.total_in;
+}
+
+class NodeRow : public ::testing::TestWithParam<RowCase> {};
+
+// The same counts for bytes and messages give the same figures in both columns.
+TEST_P(NodeRow, TruncatesItsPartsAndKeepsItsCostSharesWhole) {
+    const RowCase& c = GetParam();
+    TrafficTables tables;
+    add_shared_area(tables, "AREA", c.node_out, c.area_out, c.area_in);
+    compute_totals(tables, {});
+
+    const RecordedReport report = record_report(tables, {}, {c.total_in, c.total_in});
+
+    ASSERT_EQ(report.areas.size(), 1u);
+    const NodeRowFigures& row = row_of(report.areas[0], "1:1/1");
+    EXPECT_EQ(row.bytes_out, c.node_out);
+    EXPECT_EQ(row.msgs_out, c.node_out);
+    EXPECT_EQ(row.bytes_part, c.part);
+    EXPECT_EQ(row.msgs_part, c.part);
+    const double share = share_in_report_order(c.node_out, c.area_out, c.area_in, c.total_in);
+    EXPECT_EQ(bits(row.bytes_cost), bits(share));
+    EXPECT_EQ(bits(row.msgs_cost), bits(share));
+    EXPECT_EQ(printed(row.msgs_cost), c.cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeRow,
+    ::testing::Values(
+        // 66.666...: the part truncates, the cost share prints rounded.
+        RowCase{2, 3, 3, 3, {66, 66}, "66.67"},
+        // 7 of 27 messages; the area brought 20 of 30.
+        RowCase{7, 27, 20, 30, {25, 92}, "17.28"}, RowCase{20, 27, 20, 30, {74, 7}, "49.38"},
+        RowCase{4, 4, 2, 6, {100, 0}, "33.33"}, RowCase{1, 3, 1, 1, {33, 33}, "33.33"},
+        // An area not counted in the totals can bring in more than they hold.
+        RowCase{1, 1, 3, 2, {100, 0}, "150.00"},
+        RowCase{5000000000, 10000000000, 6000000000, 8000000000, {50, 0}, "37.50"}));
+
+// ---------------------------------------------------------------------------
+// An area's shares of the totals and its node table
+// ---------------------------------------------------------------------------
+
+struct DivisorCase {
+    std::uint64_t total_bytes_in;
+    std::uint64_t total_msgs_in;
+    std::uint64_t area_bytes_out;
+    std::uint64_t area_msgs_out;
+    std::optional<Percentage> bytes_share;
+    std::optional<Percentage> msgs_share;
+    bool node_table;
+};
+
+void PrintTo(const DivisorCase& c, std::ostream* os) {
+    *os << "totals " << c.total_bytes_in << "/" << c.total_msgs_in << ", out " << c.area_bytes_out
+        << "/" << c.area_msgs_out;
+}
+
+class AreaDivisors : public ::testing::TestWithParam<DivisorCase> {};
+
+// A total of 0 leaves the area's share of it without a value; any of the four
+// divisors at 0 leaves the area without node rows, and charges no node.
+TEST_P(AreaDivisors, DecideTheSharesAndTheNodeTable) {
+    const DivisorCase& c = GetParam();
+    TrafficTables tables;
+    AreaEntry& area =
+        add_area(tables, "AREA", 7, 5, {{"1:1/1", c.area_msgs_out, c.area_bytes_out}});
+    area.msgs_out = c.area_msgs_out;
+    area.bytes_out = c.area_bytes_out;
+
+    const RecordedReport report = record_report(tables, {}, {c.total_bytes_in, c.total_msgs_in});
+
+    ASSERT_EQ(report.areas.size(), 1u);
+    const AreaFigures& figures = report.areas[0].figures;
+    EXPECT_EQ(figures.bytes_in, 5u);
+    EXPECT_EQ(figures.msgs_in, 7u);
+    EXPECT_EQ(figures.bytes_out, c.area_bytes_out);
+    EXPECT_EQ(figures.msgs_out, c.area_msgs_out);
+    EXPECT_EQ(figures.bytes_in_share, c.bytes_share);
+    EXPECT_EQ(figures.msgs_in_share, c.msgs_share);
+    EXPECT_EQ(figures.has_node_table, c.node_table);
+    EXPECT_EQ(report.areas[0].rows.size(), c.node_table ? 1u : 0u);
+    const NodeTotalFigures& total = total_of(report, "1:1/1");
+    if (!c.node_table) {
+        EXPECT_EQ(bits(total.bytes_cost), bits(0.0));
+        EXPECT_EQ(bits(total.msgs_cost), bits(0.0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaDivisors,
+    ::testing::Values(DivisorCase{10, 14, 5, 7, Percentage{50, 0}, Percentage{50, 0}, true},
+                      DivisorCase{0, 0, 5, 7, std::nullopt, std::nullopt, false},
+                      DivisorCase{0, 14, 5, 7, std::nullopt, Percentage{50, 0}, false},
+                      DivisorCase{10, 0, 5, 7, Percentage{50, 0}, std::nullopt, false},
+                      DivisorCase{10, 14, 0, 7, Percentage{50, 0}, Percentage{50, 0}, false},
+                      DivisorCase{10, 14, 5, 0, Percentage{50, 0}, Percentage{50, 0}, false},
+                      // Not counted in the totals, so more than all of them.
+                      DivisorCase{4, 3, 5, 7, Percentage{125, 0}, Percentage{233, 33}, true}));
+
+// The marker is the text report's business; the model carries the type.
+TEST(AreaFigures, CarryWhetherTheAreaIsPassThroughWhateverTheSwitch) {
+    TrafficTables tables;
+    add_area(tables, "OTHER.TYPE", 1, 1, {}, 2);
+    add_area(tables, "PASS.THROUGH", 1, 1, {}, 1);
+    add_area(tables, "PLAIN", 1, 1, {}, 0);
+    Settings marked;
+    marked.mark_passthru = true;
+
+    for (const Settings& settings : {Settings{}, marked}) {
+        const RecordedReport report = record_report(tables, settings, {1, 1});
+        ASSERT_EQ(report.areas.size(), 3u);
+        EXPECT_EQ(report.areas[0].name, "PLAIN");
+        EXPECT_FALSE(report.areas[0].figures.passthru);
+        EXPECT_EQ(report.areas[1].name, "PASS.THROUGH");
+        EXPECT_TRUE(report.areas[1].figures.passthru);
+        EXPECT_EQ(report.areas[2].name, "OTHER.TYPE");
+        EXPECT_FALSE(report.areas[2].figures.passthru);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Order and NODE TOTALS
+// ---------------------------------------------------------------------------
+
+// Areas, their nodes and the node totals all come newest first; an ignored
+// area is left out, but its nodes keep their NODE TOTALS rows.
+TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
+    TrafficTables tables;
+    add_area(tables, "OLD", 10, 10, {{"1:1/1", 1, 1}, {"1:1/2", 1, 1}});
+    add_area(tables, "IGNORED", 10, 10, {{"1:1/4", 1, 1}});
+    add_area(tables, "QUIET", 10, 10, {});
+    add_area(tables, "NEW", 10, 10, {{"1:1/3", 1, 1}, {"1:1/1", 1, 1}});
+    Settings settings;
+    settings.ignored_areas.push_front({"IGNORED"});
+    const InboundTotals totals = compute_totals(tables, settings);
+
+    const RecordedReport report = record_report(tables, settings, totals);
+
+    const std::vector<std::string> expected = {
+        "area_begins NEW",   "node_row 1:1/1",   "node_row 1:1/3",    "area_ends NEW",
+        "area_begins QUIET", "area_ends QUIET",  "area_begins OLD",   "node_row 1:1/2",
+        "node_row 1:1/1",    "area_ends OLD",    "node_totals_begin", "node_total 1:1/3",
+        "node_total 1:1/4",  "node_total 1:1/2", "node_total 1:1/1",  "report_ends"};
+    EXPECT_EQ(report.calls, expected);
+}
+
+TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {
+    TrafficTables tables;
+    add_area(tables, "FIRST", 7, 3, {{"1:1/1", 1, 1}, {"1:1/2", 2, 1}});
+    add_area(tables, "IGNORED", 50, 50, {{"1:1/1", 5, 5}, {"1:1/3", 5, 5}});
+    add_area(tables, "NO.BYTES.OUT", 11, 13, {{"1:1/1", 4, 0}, {"1:1/4", 4, 0}});
+    add_area(tables, "SECOND", 13, 5, {{"1:1/1", 3, 2}, {"1:1/2", 4, 1}});
+    add_area(tables, "THIRD", 17, 7, {{"1:1/2", 9, 9}});
+    Settings settings;
+    settings.ignored_areas.push_front({"IGNORED"});
+    const InboundTotals totals = compute_totals(tables, settings);
+
+    const RecordedReport report = record_report(tables, settings, totals);
+
+    ASSERT_EQ(report.areas.size(), 4u);  // THIRD, SECOND, NO.BYTES.OUT, FIRST
+    const auto& third = report.areas[0];
+    const auto& second = report.areas[1];
+    const auto& first = report.areas[3];
+    EXPECT_FALSE(report.areas[2].figures.has_node_table);
+    EXPECT_EQ(bits(row_of(second, "1:1/1").msgs_cost), bits(share_in_report_order(3, 7, 13, 48)));
+    EXPECT_EQ(bits(row_of(first, "1:1/1").bytes_cost), bits(share_in_report_order(1, 2, 3, 28)));
+
+    // Each sum starts at 0.0 and takes the rows in the order they come.
+    double node_1_bytes = 0.0;
+    double node_1_msgs = 0.0;
+    for (const auto* area : {&second, &first}) {
+        node_1_bytes += row_of(*area, "1:1/1").bytes_cost;
+        node_1_msgs += row_of(*area, "1:1/1").msgs_cost;
+    }
+    double node_2_bytes = 0.0;
+    double node_2_msgs = 0.0;
+    for (const auto* area : {&third, &second, &first}) {
+        node_2_bytes += row_of(*area, "1:1/2").bytes_cost;
+        node_2_msgs += row_of(*area, "1:1/2").msgs_cost;
+    }
+    EXPECT_EQ(bits(total_of(report, "1:1/1").bytes_cost), bits(node_1_bytes));
+    EXPECT_EQ(bits(total_of(report, "1:1/1").msgs_cost), bits(node_1_msgs));
+    EXPECT_EQ(bits(total_of(report, "1:1/2").bytes_cost), bits(node_2_bytes));
+    EXPECT_EQ(bits(total_of(report, "1:1/2").msgs_cost), bits(node_2_msgs));
+    // Nodes seen only in an ignored area or without a node table keep 0.
+    for (const char* node : {"1:1/3", "1:1/4"}) {
+        EXPECT_EQ(bits(total_of(report, node).bytes_cost), bits(0.0)) << node;
+        EXPECT_EQ(bits(total_of(report, node).msgs_cost), bits(0.0)) << node;
+    }
+    // An area counted in the totals without a node table charges nobody, so
+    // the shares fall short of 100 by its part: 13 of 28 bytes, 11 of 48 messages.
+    EXPECT_EQ(printed(node_1_bytes + node_2_bytes), "53.57");
+    EXPECT_EQ(printed(node_1_msgs + node_2_msgs), "77.08");
+}
+
+// ---------------------------------------------------------------------------
+// Cost shares exactly on a half hundredth
+// ---------------------------------------------------------------------------
+
+// On a share whose exact value ends in a half hundredth the last bit of the
+// double decides which way it prints, so the order of evaluation is part of
+// the report: each case prints otherwise when evaluated another way.
+struct HalfHundredthRow {
+    std::uint64_t node_out;
+    std::uint64_t area_out;
+    std::uint64_t area_in;
+    std::uint64_t total_in;
+    const char* exact;
+    const char* report_prints;
+    const char* other_order_prints;
+};
+
+void PrintTo(const HalfHundredthRow& c, std::ostream* os) {
+    *os << c.node_out << " of " << c.area_out << ", area " << c.area_in << " of " << c.total_in
+        << ": " << c.exact;
+}
+
+class HalfHundredthInARow : public ::testing::TestWithParam<HalfHundredthRow> {};
+
+TEST_P(HalfHundredthInARow, PrintsAsTheReportsOrderOfEvaluationGives) {
+    const HalfHundredthRow& c = GetParam();
+    TrafficTables tables;
+    add_shared_area(tables, "AREA", c.node_out, c.area_out, c.area_in);
+    compute_totals(tables, {});
+
+    const RecordedReport report = record_report(tables, {}, {c.total_in, c.total_in});
+
+    const NodeRowFigures& row = row_of(report.areas.at(0), "1:1/1");
+    const double share = share_in_report_order(c.node_out, c.area_out, c.area_in, c.total_in);
+    EXPECT_EQ(bits(row.bytes_cost), bits(share));
+    EXPECT_EQ(bits(row.msgs_cost), bits(share));
+    EXPECT_EQ(printed(row.bytes_cost), c.report_prints);
+    EXPECT_EQ(printed(row.msgs_cost), c.report_prints);
+    EXPECT_EQ(
+        printed(share_with_area_percentage_first(c.node_out, c.area_out, c.area_in, c.total_in)),
+        c.other_order_prints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HalfHundredthInARow,
+                         ::testing::Values(
+                             // 3 of the area's 4 messages; the area brought 5 of 24.
+                             HalfHundredthRow{3, 4, 5, 24, "15.625", "15.62", "15.63"},
+                             HalfHundredthRow{3, 8, 10, 24, "15.625", "15.62", "15.63"},
+                             HalfHundredthRow{7, 10, 13, 16, "56.875", "56.88", "56.87"},
+                             HalfHundredthRow{1, 5, 17, 32, "10.625", "10.63", "10.62"},
+                             HalfHundredthRow{3, 5, 29, 32, "54.375", "54.37", "54.38"},
+                             HalfHundredthRow{11, 12, 3, 40, "6.875", "6.87", "6.88"}));
+
+// A node's traffic in one area of a NODE TOTALS case, in report order.
+struct AreaShare {
+    std::uint64_t node_out;
+    std::uint64_t area_out;
+    std::uint64_t area_in;
+};
+
+enum class OtherOrder { area_percentage_first, oldest_area_first };
+
+struct HalfHundredthTotal {
+    std::vector<AreaShare> areas;  ///< newest first, as the report walks them
+    std::uint64_t total_in;
+    const char* exact;
+    const char* report_prints;
+    OtherOrder other_order;
+    const char* other_order_prints;
+};
+
+void PrintTo(const HalfHundredthTotal& c, std::ostream* os) {
+    for (const AreaShare& area : c.areas) {
+        *os << area.node_out << " of " << area.area_out << " x " << area.area_in << ", ";
+    }
+    *os << "of " << c.total_in << ": " << c.exact;
+}
+
+// The NODE TOTALS column: "%05.02f".
+std::string printed_total(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%05.02f", value);
+    return text;
+}
+
+double sum_in_other_order(const HalfHundredthTotal& c) {
+    double sum = 0.0;
+    if (c.other_order == OtherOrder::oldest_area_first) {
+        for (auto area = c.areas.rbegin(); area != c.areas.rend(); ++area) {
+            sum += share_in_report_order(area->node_out, area->area_out, area->area_in, c.total_in);
+        }
+        return sum;
+    }
+    for (const AreaShare& area : c.areas) {
+        sum += share_with_area_percentage_first(area.node_out, area.area_out, area.area_in,
+                                                c.total_in);
+    }
+    return sum;
+}
+
+class HalfHundredthInNodeTotals : public ::testing::TestWithParam<HalfHundredthTotal> {};
+
+TEST_P(HalfHundredthInNodeTotals, PrintsAsTheReportsOrderOfSummingGives) {
+    const HalfHundredthTotal& c = GetParam();
+    TrafficTables tables;
+    for (std::size_t i = c.areas.size(); i-- > 0;) {  // the newest is made last
+        const AreaShare& area = c.areas[i];
+        add_shared_area(tables, "AREA." + std::to_string(i), area.node_out, area.area_out,
+                        area.area_in);
+    }
+    compute_totals(tables, {});
+
+    const RecordedReport report = record_report(tables, {}, {c.total_in, c.total_in});
+
+    double sum = 0.0;
+    for (const AreaShare& area : c.areas) {
+        sum += share_in_report_order(area.node_out, area.area_out, area.area_in, c.total_in);
+    }
+    const NodeTotalFigures& total = total_of(report, "1:1/1");
+    EXPECT_EQ(bits(total.bytes_cost), bits(sum));
+    EXPECT_EQ(bits(total.msgs_cost), bits(sum));
+    EXPECT_EQ(printed_total(total.bytes_cost), c.report_prints);
+    EXPECT_EQ(printed_total(total.msgs_cost), c.report_prints);
+    EXPECT_EQ(printed_total(sum_in_other_order(c)), c.other_order_prints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HalfHundredthInNodeTotals,
+                         ::testing::Values(HalfHundredthTotal{{{3, 4, 5}},
+                                                              24,
+                                                              "15.625",
+                                                              "15.62",
+                                                              OtherOrder::area_percentage_first,
+                                                              "15.63"},
+                                           HalfHundredthTotal{{{3, 4, 1}, {3, 5, 3}},
+                                                              8,
+                                                              "31.875",
+                                                              "31.87",
+                                                              OtherOrder::area_percentage_first,
+                                                              "31.88"},
+                                           HalfHundredthTotal{{{1, 4, 1}, {4, 5, 6}},
+                                                              8,
+                                                              "63.125",
+                                                              "63.13",
+                                                              OtherOrder::area_percentage_first,
+                                                              "63.12"},
+                                           HalfHundredthTotal{{{1, 4, 1}, {2, 4, 1}, {3, 4, 2}},
+                                                              24,
+                                                              "9.375",
+                                                              "09.38",
+                                                              OtherOrder::oldest_area_first,
+                                                              "09.37"},
+                                           HalfHundredthTotal{{{2, 4, 1}, {3, 4, 2}, {1, 4, 1}},
+                                                              24,
+                                                              "9.375",
+                                                              "09.37",
+                                                              OtherOrder::oldest_area_first,
+                                                              "09.38"}));
+
+}  // namespace
+}  // namespace tarnwick

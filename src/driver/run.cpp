@@ -1,6 +1,7 @@
 #include "driver/run.hpp"
 
 #include <new>
+#include <string>
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
@@ -50,8 +51,18 @@ int answer_request(Request request, std::FILE* out, std::FILE* console) {
     return exit_ok;
 }
 
+// In the manner of GNU tools: what was wrong, and where to read more.
+int complain_about_options(const std::string& problem, std::FILE* console) {
+    std::fprintf(console, "tarnwick: %s\n", problem.c_str());
+    std::fputs("Try 'tarnwick --help' for more information.\n", console);
+    return exit_failure;
+}
+
 int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
     const CommandLine command_line = parse_command_line(args);
+    if (command_line.request == Request::bad_option) {
+        return complain_about_options(command_line.problem, console);
+    }
     if (command_line.request != Request::report) {
         return answer_request(command_line.request, out, console);
     }

@@ -19,15 +19,15 @@ namespace {
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 
-void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE* console) {
+void read_stat_files(const Settings& settings, TrafficTables& tables, const Console& console) {
     for (const NameItem& item : settings.stat_files) {
         const char* name = item.name.c_str();
         std::FILE* file = open_stat_file(name);
         if (file == nullptr) {
-            std::fprintf(console, " ! Unable to open statistics file (%s) for read!\n\r", name);
+            console.problem(" ! Unable to open statistics file (%s) for read!\n\r", name);
             continue;
         }
-        std::fprintf(console, " - Reading:  %s\n\r", name);
+        console.note(" - Reading:  %s\n\r", name);
         ByteSource source(file);
         read_stat_file(source, tables, settings);
         std::fclose(file);
@@ -58,13 +58,14 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
     return exit_failure;
 }
 
-int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
+int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console_stream) {
     const CommandLine command_line = parse_command_line(args);
+    const Console console(console_stream, command_line.quiet);
     if (command_line.request == Request::bad_option) {
-        return complain_about_options(command_line.problem, console);
+        return complain_about_options(command_line.problem, console_stream);
     }
     if (command_line.request != Request::report) {
-        return answer_request(command_line.request, out, console);
+        return answer_request(command_line.request, out, console_stream);
     }
     Settings settings;
     settings.mark_passthru = command_line.mark_passthru;
@@ -73,7 +74,7 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
     }
 
     std::fprintf(out, "\n * Tarnwick v%s EchoMail Flow Report *\n", program_version);
-    std::fputs("\r\n", console);
+    console.note("\r\n");
 
     TrafficTables tables;
     read_stat_files(settings, tables, console);
@@ -83,10 +84,10 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
     write_report(out, tables, settings, total_bytes_in, total_msgs_in);
 
     if (!flush_output(out)) {
-        std::fputs(" ! Error writing report to standard output!\n\r", console);
+        console.problem(" ! Error writing report to standard output!\n\r");
         return exit_failure;
     }
-    std::fprintf(console, "\r\n + Tarnwick v%s, End.\r\n", program_version);
+    console.note("\r\n + Tarnwick v%s, End.\r\n", program_version);
     return exit_ok;
 }
 

@@ -11,7 +11,7 @@ constexpr std::size_t piece_limit = 119;  // a 120-byte line buffer less its ter
 constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 
 // The text a piece holds ends at a NUL byte, as a C string would.
-void hand_over(std::string& piece, Settings& settings, std::FILE* console) {
+void hand_over(std::string& piece, Settings& settings, const Console& console) {
     handle_setting_line(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
     piece.clear();
 }
@@ -20,7 +20,7 @@ void hand_over(std::string& piece, Settings& settings, std::FILE* console) {
 
 // Pieces end after a line feed or at 119 characters; carriage returns are
 // dropped before they count, and a Ctrl-Z or a read error ends the file.
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, std::FILE* console) {
+SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console) {
     std::string piece;
     for (int c = std::getc(file); c != EOF && c != end_of_file_mark; c = std::getc(file)) {
         if (c == '\r') continue;
@@ -30,13 +30,13 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, std::FIL
     if (!piece.empty()) hand_over(piece, settings, console);
 
     if (!settings.stat_file_named) {
-        std::fputs(" ! No Statistics files specified.\r\n", console);
+        console.problem(" ! No Statistics files specified.\r\n");
         return SettingsStatus::no_stat_files;
     }
     return SettingsStatus::ok;
 }
 
-SettingsStatus read_settings(const char* file_name, Settings& settings, std::FILE* console) {
+SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
     settings.ignored_nodes.clear();
     settings.ignored_areas.clear();
     settings.hub_areas.clear();
@@ -46,11 +46,11 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, std::FIL
     const char* name = file_name != nullptr ? file_name : default_config_name;
     const FileHandle file = open_for_reading(name, ReadMode::text);
     if (!file) {
-        std::fprintf(console, "Error opening `%s'!\n\r", name);
+        console.problem("Error opening `%s'!\n\r", name);
         return SettingsStatus::cannot_open;
     }
-    std::fprintf(console, " + Tarnwick v%s (%s), Begin;\r\n", program_version, "Jul 29 1992");
-    std::fputs("\r\n", console);
+    console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, "Jul 29 1992");
+    console.note("\r\n");
     return read_setting_stream(file.get(), settings, console);
 }
 

@@ -24,8 +24,8 @@ std::vector<std::string> split_tokens(std::string_view text) {
 // The echo shows each part as the signed 16-bit value it reads as.
 int as_signed(std::uint16_t part) { return static_cast<std::int16_t>(part); }
 
-void print_address(std::FILE* console, const char* format, const NodeAddress& a) {
-    std::fprintf(console, format, as_signed(a.zone), as_signed(a.net), as_signed(a.node),
+void print_address(const Console& console, const char* format, const NodeAddress& a) {
+    console.note(format, as_signed(a.zone), as_signed(a.net), as_signed(a.node),
                  as_signed(a.point));
 }
 
@@ -34,7 +34,7 @@ bool is_all(const std::string& token) { return equal_ignoring_ascii_case(token, 
 using Arguments = std::vector<std::string>;
 
 // Each address takes the parts it doesn't give from the one before it on the line.
-void ignore_nodes(const Arguments& args, Settings& settings, std::FILE* console) {
+void ignore_nodes(const Arguments& args, Settings& settings, const Console& console) {
     NodeAddress working;
     for (const std::string& token : args) {
         parse_address(token.c_str(), working);
@@ -53,36 +53,36 @@ void ignore_areas(const Arguments& args, Settings& settings) {
     }
 }
 
-void add_hub_areas(const Arguments& args, Settings& settings, std::FILE* console) {
+void add_hub_areas(const Arguments& args, Settings& settings, const Console& console) {
     for (const std::string& token : args) {
         if (is_all(token)) {
             settings.hub_all_areas = true;
             continue;
         }
         settings.hub_areas.push_front(NameItem{token});
-        std::fprintf(console, "   Hubbing Area : %s\r\n", token.c_str());
+        console.note("   Hubbing Area : %s\r\n", token.c_str());
     }
 }
 
 // Only the first argument counts; it updates the added node left by earlier lines.
-void set_added_node(const Arguments& args, Settings& settings, std::FILE* console) {
+void set_added_node(const Arguments& args, Settings& settings, const Console& console) {
     if (args.empty()) return;
     parse_address(args.front().c_str(), settings.added_node);
     print_address(console, "   Adding node  : %d:%d/%d.%d to non-Passthru areas.\n\r",
                   settings.added_node);
 }
 
-void add_stat_files(const Arguments& args, Settings& settings, std::FILE* console) {
+void add_stat_files(const Arguments& args, Settings& settings, const Console& console) {
     for (const std::string& token : args) {
         settings.stat_files.push_front(NameItem{token});
-        std::fprintf(console, "   Statfile     : %s\r\n", token.c_str());
+        console.note("   Statfile     : %s\r\n", token.c_str());
         settings.stat_file_named = true;
     }
 }
 
 }  // namespace
 
-void handle_setting_line(std::string_view piece, Settings& settings, std::FILE* console) {
+void handle_setting_line(std::string_view piece, Settings& settings, const Console& console) {
     piece = piece.substr(0, piece.find(';'));
     Arguments tokens = split_tokens(piece);
     if (tokens.empty()) return;
@@ -101,7 +101,7 @@ void handle_setting_line(std::string_view piece, Settings& settings, std::FILE* 
     } else if (equal_ignoring_ascii_case(keyword, "statfile")) {
         add_stat_files(args, settings, console);
     } else {
-        std::fprintf(console, "Invalid keyword in config file: `%s'\n\r", keyword.c_str());
+        console.problem("Invalid keyword in config file: `%s'\n\r", keyword.c_str());
     }
 }
 

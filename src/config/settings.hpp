@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/node_address.hpp"
+#include "tool/console.hpp"
 
 namespace tarnwick {
 
@@ -40,14 +41,14 @@ inline constexpr char default_config_name[] = "TARNWICK.CFG";
 
 /// Reads the configuration file (the default name when `file_name` is null),
 /// echoing what it takes on `console`.
-SettingsStatus read_settings(const char* file_name, Settings& settings, std::FILE* console);
+SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console);
 
 /// Reads configuration text from an open stream: pieces, keywords, echoes and
 /// the final check that a statistics file was named. Used by read_settings.
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, std::FILE* console);
+SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console);
 
 /// Interprets one piece of at most 119 characters.
-void handle_setting_line(std::string_view piece, Settings& settings, std::FILE* console);
+void handle_setting_line(std::string_view piece, Settings& settings, const Console& console);
 
 bool is_area_ignored(const Settings& settings, std::string_view area_name);
 bool is_hub_area(const Settings& settings, std::string_view area_name);

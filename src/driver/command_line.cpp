@@ -1,5 +1,8 @@
 #include "driver/command_line.hpp"
 
+#include <optional>
+#include <string_view>
+
 #include "config/ascii_case.hpp"
 
 namespace tarnwick {
@@ -7,20 +10,77 @@ namespace {
 
 bool is_passthru_switch(const char* arg) { return equal_ignoring_ascii_case(arg, "/f"); }
 
+std::optional<ReportFormat> format_named(std::string_view name) {
+    if (name == "text") return ReportFormat::text;
+    if (name == "json") return ReportFormat::json;
+    if (name == "csv") return ReportFormat::csv;
+    return std::nullopt;
+}
+
+CommandLine bad_option(std::string problem) {
+    CommandLine line;
+    line.request = Request::bad_option;
+    line.problem = std::move(problem);
+    return line;
+}
+
+// Applies one option to `line`; false when the option ends the parsing
+// (help, version, or a bad option), with `line` saying which.
+bool apply_option(std::string_view option, CommandLine& line) {
+    constexpr std::string_view format_prefix = "--format";
+    if (option == "--help") {
+        line.request = Request::help;
+    } else if (option == "--version") {
+        line.request = Request::version;
+    } else if (option == "--quiet") {
+        line.quiet = true;
+    } else if (option.starts_with(format_prefix) &&
+               (option.size() == format_prefix.size() || option[format_prefix.size()] == '=')) {
+        const std::string_view value =
+            option.substr(std::min(option.size(), format_prefix.size() + 1));
+        const auto format = format_named(value);
+        if (!format) {
+            line =
+                bad_option("invalid format '" + std::string(value) + "' (use text, json or csv)");
+        } else {
+            line.format = *format;
+        }
+    } else {
+        line = bad_option("unrecognized option '" + std::string(option) + "'");
+    }
+    return line.request == Request::report;
+}
+
+// The arguments after the options, read as they always have been.
+void apply_positionals(std::span<const char* const> args, CommandLine& line) {
+    if (args.empty()) return;
+    if (is_passthru_switch(args[0])) {
+        line.mark_passthru = true;
+        return;
+    }
+    line.config_name = args[0];
+    if (args.size() > 1 && is_passthru_switch(args[1])) line.mark_passthru = true;
+}
+
 }  // namespace
 
 CommandLine parse_command_line(std::span<const char* const> args) {
     CommandLine line;
-    if (args.empty()) return line;
-    // Only the exact spellings are requests; anything else is a name or the switch.
-    line.request = tool_request(args[0]);
-    if (line.request != ToolRequest::none) return line;
-    if (is_passthru_switch(args[0])) {
-        line.mark_passthru = true;
+    if (!args.empty() && std::string_view(args[0]) == "-h") {
+        line.request = Request::help;
         return line;
     }
-    line.config_name = args[0];
-    if (args.size() > 1 && is_passthru_switch(args[1])) line.mark_passthru = true;
+    std::size_t next = 0;
+    for (; next < args.size(); ++next) {
+        const std::string_view arg = args[next];
+        if (!arg.starts_with("--")) break;
+        if (arg == "--") {
+            ++next;
+            break;
+        }
+        if (!apply_option(arg, line)) return line;
+    }
+    apply_positionals(args.subspan(next), line);
     return line;
 }
 

@@ -1,23 +1,32 @@
 #pragma once
 
 #include <span>
+#include <string>
 
-#include "tool/help_version.hpp"
+#include "report/render/renderer.hpp"
 
 namespace tarnwick {
 
-/// What the first two arguments after the program name ask for.
+/// What a run does: the report, only the usage text or the version, or
+/// nothing but a complaint about the options.
+enum class Request { report, help, version, bad_option };
+
+/// What the arguments after the program name ask for.
 struct CommandLine {
-    ToolRequest request = ToolRequest::none;  ///< none: the report
-    const char* config_name = nullptr;        ///< null: the default configuration file
-    bool mark_passthru = false;               ///< the "/f" switch
+    Request request = Request::report;
+    ReportFormat format = ReportFormat::text;
+    bool quiet = false;                 ///< the console keeps only what needs attention
+    const char* config_name = nullptr;  ///< null: the default configuration file
+    bool mark_passthru = false;         ///< the "/f" switch
+    std::string problem;                ///< for bad_option: what was wrong, one line
 };
 
-/// `args` are the arguments after the program name. A first argument of
-/// exactly "--help" or "-h" asks for the usage text, "--version" for the
-/// version. A first "/f" (any case) hides the second argument; otherwise the
-/// first names the configuration and a second "/f" sets the switch. Later
-/// arguments are ignored.
+/// `args` are the arguments after the program name. Leading arguments that
+/// begin with "--" are options: --format=FORMAT, --quiet, --help, --version,
+/// and "--", which ends them. A first argument of exactly "-h" asks for the
+/// usage text. After the options, a first "/f" (any case) hides the next
+/// argument; otherwise the first names the configuration and a second "/f"
+/// sets the switch. Later arguments are ignored.
 CommandLine parse_command_line(std::span<const char* const> args);
 
 }  // namespace tarnwick

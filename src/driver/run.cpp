@@ -1,15 +1,17 @@
 #include "driver/run.hpp"
 
 #include <new>
+#include <string>
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
-#include "report/render/text_report.hpp"
+#include "report/render/renderer.hpp"
 #include "report/report_model.hpp"
 #include "report/totals.hpp"
+#include "tool/console.hpp"
 #include "tool/help_version.hpp"
 #include "tool/open_for_reading.hpp"
 #include "tool/output_check.hpp"
@@ -21,49 +23,71 @@ namespace {
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 
-void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE* console) {
+void read_stat_files(const Settings& settings, TrafficTables& tables, const Console& console,
+                     StatFileOutcomes& outcomes) {
     for (const NameItem& item : settings.stat_files) {
         const char* name = item.name.c_str();
         const FileHandle file = open_for_reading(name, ReadMode::bytes);
+        outcomes.push_back({item.name, file != nullptr});
         if (!file) {
-            std::fprintf(console, " ! Unable to open statistics file (%s) for read!\n\r", name);
+            console.problem(" ! Unable to open statistics file (%s) for read!\n\r", name);
             continue;
         }
-        std::fprintf(console, " - Reading:  %s\n\r", name);
+        console.note(" - Reading:  %s\n\r", name);
         ByteSource source(file.get());
         read_stat_file(source, tables, settings);
     }
 }
 
-int answer(ToolRequest request, std::FILE* out, std::FILE* console) {
-    return answer_request(request == ToolRequest::help ? usage_text() : version_text(), out,
-                          console, " ! Error writing to standard output!\n\r");
+int answer(Request request, std::FILE* out, std::FILE* console) {
+    return answer_request(request == Request::help ? usage_text() : version_text(), out, console,
+                          " ! Error writing to standard output!\n\r");
 }
 
-int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
-    const CommandLine command_line = parse_command_line(args);
-    if (command_line.request != ToolRequest::none)
-        return answer(command_line.request, out, console);
+// In the manner of GNU tools: what was wrong, and where to read more.
+int complain_about_options(const std::string& problem, std::FILE* console) {
+    std::fprintf(console, "tarnwick: %s\n", problem.c_str());
+    std::fputs("Try 'tarnwick --help' for more information.\n", console);
+    return exit_failure;
+}
+
+int run_report(const CommandLine& command_line, std::FILE* out, const Console& console) {
     Settings settings;
     settings.mark_passthru = command_line.mark_passthru;
     if (read_settings(command_line.config_name, settings, console) != SettingsStatus::ok) {
         return exit_failure;
     }
 
-    TextReport report(out, settings.mark_passthru);
-    report.start();
-    std::fputs("\r\n", console);
+    StatFileOutcomes stat_files;
+    const auto report = make_renderer(command_line.format, out, settings.mark_passthru, stat_files);
+    report->start();
+    console.note("\r\n");
 
     TrafficTables tables;
-    read_stat_files(settings, tables, console);
+    read_stat_files(settings, tables, console, stat_files);
     const InboundTotals totals = compute_totals(tables, settings);
-    compute_report(tables, settings, totals, report);
+    compute_report(tables, settings, totals, *report);
 
-    if (!check_output(out, console, " ! Error writing report to standard output!\n\r")) {
+    if (!output_arrived(out)) {
+        console.problem(" ! Error writing report to standard output!\n\r");
         return exit_failure;
     }
-    std::fprintf(console, "\r\n + Tarnwick v%s, End.\r\n", program_version);
+    console.note("\r\n + Tarnwick v%s, End.\r\n", program_version);
     return exit_ok;
+}
+
+int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
+    const CommandLine command_line = parse_command_line(args);
+    switch (command_line.request) {
+        case Request::bad_option:
+            return complain_about_options(command_line.problem, console);
+        case Request::help:
+        case Request::version:
+            return answer(command_line.request, out, console);
+        case Request::report:
+            break;
+    }
+    return run_report(command_line, out, Console(console, command_line.quiet));
 }
 
 }  // namespace

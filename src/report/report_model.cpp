@@ -143,6 +143,7 @@ class ReportWalk {
 
 void compute_report(const TrafficTables& tables, const Settings& settings,
                     const InboundTotals& totals, ReportSink& sink) {
+    sink.report_begins(totals);
     ReportWalk walk(tables, totals, sink);
     for (const AreaEntry& area : tables.areas()) {
         if (!is_area_ignored(settings, area.name)) walk.area(area);

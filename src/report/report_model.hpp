@@ -46,13 +46,14 @@ struct NodeTotalFigures {
     double msgs_cost = 0.0;
 };
 
-/// Takes the report's figures one at a time, in report order: for each area
-/// that is not ignored area_begins, its node rows (when it has a node table)
-/// and area_ends; then node_totals_begin, one node_total per node, and
+/// Takes the report's figures one at a time, in report order: report_begins
+/// with the inbound totals; for each area that is not ignored area_begins, its node rows (when it
+/// has a node table) and area_ends; then node_totals_begin, one node_total per node, and
 /// report_ends. A figure handed over is only valid during the call.
 class ReportSink {
   public:
     virtual ~ReportSink() = default;
+    virtual void report_begins(const InboundTotals& totals) = 0;
     virtual void area_begins(const AreaFigures& area) = 0;
     virtual void node_row(const NodeRowFigures& row) = 0;
     virtual void area_ends(const AreaFigures& area) = 0;

@@ -50,7 +50,12 @@ class RecordedReport final : public ReportSink {
     std::vector<RecordedArea> areas;
     std::vector<NodeTotalFigures> node_totals;
     std::vector<std::string> calls;
+    InboundTotals totals;
 
+    void report_begins(const InboundTotals& inbound) override {
+        totals = inbound;
+        calls.push_back("report_begins");
+    }
     void area_begins(const AreaFigures& area) override {
         RecordedArea& recorded = areas.emplace_back(RecordedArea{std::string(area.name), area, {}});
         recorded.figures.name = {};

@@ -228,11 +228,14 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     const RecordedReport report = record_report(tables, settings, totals);
 
     const std::vector<std::string> expected = {
-        "area_begins NEW",   "node_row 1:1/1",   "node_row 1:1/3",    "area_ends NEW",
-        "area_begins QUIET", "area_ends QUIET",  "area_begins OLD",   "node_row 1:1/2",
-        "node_row 1:1/1",    "area_ends OLD",    "node_totals_begin", "node_total 1:1/3",
-        "node_total 1:1/4",  "node_total 1:1/2", "node_total 1:1/1",  "report_ends"};
+        "report_begins",    "area_begins NEW",   "node_row 1:1/1",   "node_row 1:1/3",
+        "area_ends NEW",    "area_begins QUIET", "area_ends QUIET",  "area_begins OLD",
+        "node_row 1:1/2",   "node_row 1:1/1",    "area_ends OLD",    "node_totals_begin",
+        "node_total 1:1/3", "node_total 1:1/4",  "node_total 1:1/2", "node_total 1:1/1",
+        "report_ends"};
     EXPECT_EQ(report.calls, expected);
+    EXPECT_EQ(report.totals.bytes_in, totals.bytes_in);
+    EXPECT_EQ(report.totals.msgs_in, totals.msgs_in);
 }
 
 TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cstdio>
+#include <memory>
+
 #include "report/report_model.hpp"
+#include "report/stat_file_outcome.hpp"
 
 namespace tarnwick {
+
+/// The form of the report on standard output.
+enum class ReportFormat { text, json, csv };
 
 /// One format of the report: it writes the figures it is handed, nothing else.
 class ReportRenderer : public ReportSink {
@@ -11,5 +18,11 @@ class ReportRenderer : public ReportSink {
     /// statistics files are read, so it stands even when reading fails.
     virtual void start() = 0;
 };
+
+/// The renderer of `format` writing to `out`. `mark_passthru` is the "/f"
+/// switch; `stat_files` is filled in while the files are read.
+std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
+                                              bool mark_passthru,
+                                              const StatFileOutcomes& stat_files);
 
 }  // namespace tarnwick

@@ -13,6 +13,7 @@ class TextReport final : public ReportRenderer {
     TextReport(std::FILE* out, bool mark_passthru) : out_(out), mark_passthru_(mark_passthru) {}
 
     void start() override;  ///< the title line
+    void report_begins(const InboundTotals&) override {}
     void area_begins(const AreaFigures& area) override;
     void node_row(const NodeRowFigures& row) override;
     void area_ends(const AreaFigures& area) override;

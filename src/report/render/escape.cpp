@@ -1,0 +1,63 @@
+#include "report/render/escape.hpp"
+
+#include <cstdio>
+
+namespace tarnwick {
+namespace {
+
+std::string unicode_escape(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\u%04X", unsigned{byte});
+    return text;
+}
+
+// The short escapes JSON has; every other byte below 0x20 takes \u00XX.
+const char* short_escape(char c) {
+    switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string json_string(std::string_view bytes) {
+    std::string text = "\"";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (const char* escape = short_escape(c)) {
+            text += escape;
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            text += unicode_escape(byte);
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+std::string csv_field(std::string_view bytes) {
+    if (bytes.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(bytes);
+    std::string text = "\"";
+    for (const char c : bytes) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    return text + "\"";
+}
+
+}  // namespace tarnwick

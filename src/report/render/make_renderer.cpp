@@ -1,0 +1,22 @@
+#include "report/render/csv_report.hpp"
+#include "report/render/json_report.hpp"
+#include "report/render/renderer.hpp"
+#include "report/render/text_report.hpp"
+
+namespace tarnwick {
+
+std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
+                                              bool mark_passthru,
+                                              const StatFileOutcomes& stat_files) {
+    switch (format) {
+        case ReportFormat::json:
+            return std::make_unique<JsonReport>(out, stat_files);
+        case ReportFormat::csv:
+            return std::make_unique<CsvReport>(out);
+        case ReportFormat::text:
+            break;
+    }
+    return std::make_unique<TextReport>(out, mark_passthru);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+
+#if defined(__GNUC__)
+#define TARNWICK_PRINTF_LIKE(format_index) \
+    __attribute__((format(printf, format_index, format_index + 1)))
+#else
+#define TARNWICK_PRINTF_LIKE(format_index)
+#endif
+
+namespace tarnwick {
+
+/// The console channel. Notes (the banner, the settings echo, progress and
+/// the closing line) can be silenced for runs from cron; problems (what
+/// needs attention) are always written. Every text is written as it is,
+/// with its own line ends.
+class Console {
+  public:
+    /// A console that writes notes too; implicit, so that a plain stream
+    /// serves wherever everything should be seen.
+    Console(std::FILE* stream) : stream_(stream) {}  // NOLINT(google-explicit-constructor)
+    Console(std::FILE* stream, bool quiet) : stream_(stream), quiet_(quiet) {}
+
+    void note(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
+    void problem(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
+
+    std::FILE* stream() const { return stream_; }
+    bool quiet() const { return quiet_; }
+
+  private:
+    std::FILE* stream_;
+    bool quiet_ = false;
+};
+
+}  // namespace tarnwick

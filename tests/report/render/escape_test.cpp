@@ -1,0 +1,41 @@
+#include "report/render/escape.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+struct EscapeRow {
+    std::string bytes;
+    std::string json;
+    std::string csv;
+};
+
+void PrintTo(const EscapeRow& row, std::ostream* os) { *os << row.json; }
+
+class Escape : public ::testing::TestWithParam<EscapeRow> {};
+
+TEST_P(Escape, GivesJsonStringAndCsvField) {
+    EXPECT_EQ(json_string(GetParam().bytes), GetParam().json);
+    EXPECT_EQ(csv_field(GetParam().bytes), GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Escape,
+    ::testing::Values(
+        EscapeRow{"TECH.TALK", "\"TECH.TALK\"", "TECH.TALK"}, EscapeRow{"", "\"\"", ""},
+        EscapeRow{"A B~", "\"A B~\"", "A B~"},
+        EscapeRow{"say \"hi\"", "\"say \\\"hi\\\"\"", "\"say \"\"hi\"\"\""},
+        EscapeRow{"C:\\BBS", "\"C:\\\\BBS\"", "C:\\BBS"}, EscapeRow{"a,b", "\"a,b\"", "\"a,b\""},
+        EscapeRow{"line\nbreak\r", "\"line\\nbreak\\r\"", "\"line\nbreak\r\""},
+        EscapeRow{"tab\there", "\"tab\\there\"", "tab\there"},
+        EscapeRow{std::string("nul\0x", 5), "\"nul\\u0000x\"", std::string("nul\0x", 5)},
+        EscapeRow{"\x01\x1f\x7f", "\"\\u0001\\u001F\\u007F\"", "\x01\x1f\x7f"},
+        // High bytes become the code points of the same value: Latin-1 read as Unicode.
+        EscapeRow{"\x80\xe4\xff", "\"\\u0080\\u00E4\\u00FF\"", "\x80\xe4\xff"},
+        EscapeRow{"%s%n", "\"%s%n\"", "%s%n"}));
+
+}  // namespace
+}  // namespace tarnwick

@@ -42,6 +42,8 @@ constexpr char usage_tail[] =
 
 std::string usage_text() { return usage_head + std::string(default_config_name) + usage_tail; }
 
-std::string version_text() { return std::string("tarnwick ") + program_version + "\n"; }
+std::string version_text() {
+    return std::string("tarnwick ") + program_version + "\n" + licence_line;
+}
 
 }  // namespace tarnwick

@@ -52,7 +52,7 @@ bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
 
 int answer(ToolRequest request, std::FILE* out, std::FILE* err) {
     const std::string text = request == ToolRequest::version
-                                 ? std::string("tarnwick-dump ") + program_version + "\n"
+                                 ? std::string("tarnwick-dump ") + program_version + "\n" + licence_line
                                  : std::string(usage_text);
     return answer_request(text, out, err, write_error);
 }

@@ -1,5 +1,8 @@
 #include "dump/dump_run.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "dump/dump_records.hpp"
@@ -36,7 +39,7 @@ void report(std::FILE* out, std::FILE* err, const char* name, const char* what) 
 bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
     const FileHandle file = open_for_reading(name, ReadMode::bytes);
     if (!file) {
-        report(out, err, name, "cannot open");
+        report(out, err, name, std::strerror(errno));
         return false;
     }
     std::fprintf(out, "%s:\n", name);
@@ -51,15 +54,14 @@ bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
 }
 
 int answer(ToolRequest request, std::FILE* out, std::FILE* err) {
-    const std::string text = request == ToolRequest::version
-                                 ? std::string("tarnwick-dump ") + program_version + "\n" + licence_line
-                                 : std::string(usage_text);
+    const std::string text =
+        request == ToolRequest::version
+            ? std::string("tarnwick-dump ") + program_version + "\n" + licence_line
+            : std::string(usage_text);
     return answer_request(text, out, err, write_error);
 }
 
-}  // namespace
-
-int run_dump(std::span<const char* const> args, std::FILE* out, std::FILE* err) {
+int dump_files(std::span<const char* const> args, std::FILE* out, std::FILE* err) {
     if (args.empty()) {
         std::fputs(usage_text, err);
         return 1;
@@ -70,6 +72,18 @@ int run_dump(std::span<const char* const> args, std::FILE* out, std::FILE* err) 
     bool whole = true;
     for (const char* name : args) whole = dump_file(name, out, err) && whole;
     return check_output(out, err, write_error) && whole ? 0 : 1;
+}
+
+}  // namespace
+
+int run_dump(std::span<const char* const> args, std::FILE* out, std::FILE* err) {
+    try {
+        return dump_files(args, out, err);
+    } catch (const std::bad_alloc&) {
+        std::fflush(out);
+        std::fputs("tarnwick-dump: memory exhausted\n", err);
+        return 1;
+    }
 }
 
 }  // namespace tarnwick::dump

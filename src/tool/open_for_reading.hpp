@@ -16,8 +16,10 @@ struct FileCloser {
 /// An open file that closes itself.
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-/// Opens a file for reading only; empty when it cannot be opened. A directory
-/// counts as a file that cannot be opened.
+/// Opens a file for reading only; empty when it cannot be opened, with errno
+/// saying why. A directory counts as a file that cannot be opened (EISDIR).
+/// Memory running out on the way says nothing about the file: that throws
+/// std::bad_alloc, so that a run never goes on as if the file were missing.
 FileHandle open_for_reading(const char* name, ReadMode mode);
 
 }  // namespace tarnwick

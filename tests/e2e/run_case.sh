@@ -18,6 +18,9 @@
 #   setup             a bash script run first in the scratch folder, to make
 #                     inputs (and their expected output) too large to keep
 #   stdin_pipe        standard input comes through a pipe, not from a file
+#   stdin_trickle     standard input comes through a pipe a few bytes at a
+#                     time (the number the file holds), with a pause after
+#                     each piece, so records straddle the reads
 #   fifo              "NAME SOURCE": NAME is made a named pipe that gets the
 #                     bytes of SOURCE once the program has opened it, and
 #                     that opening must be read-only
@@ -111,6 +114,16 @@ feed_fifo() {
     exec 3>&-
 }
 
+# Writes FILE in pieces of SIZE bytes with a pause after each.
+trickle() {
+    local file=$1 size=$2 length offset
+    length=$(wc -c <"$file")
+    for ((offset = 0; offset < length; offset += size)); do
+        tail -c +$((offset + 1)) "$file" | head -c "$size"
+        sleep 0.01
+    done
+}
+
 fifo_failed=0
 if [ -f fifo ]; then
     mkfifo "$(cut -d' ' -f1 fifo)" || exit 2
@@ -120,6 +133,8 @@ if [ -f fifo ]; then
     wait "$pid"
 elif [ -f stdin_pipe ]; then
     cat "$stdin" | run_tarnwick
+elif [ -f stdin_trickle ]; then
+    trickle "$stdin" "$(cat stdin_trickle)" | run_tarnwick
 else
     run_tarnwick <"$stdin"
 fi

@@ -125,23 +125,23 @@ testing::AreaFigures area_lines(Draws& draws) {
 }
 
 // Renders the next line both ways.
-void render_next(Draws& draws, LineBuffer& line, std::string& printed) {
+void render_next(Draws& draws, TextReport& report, std::string& printed) {
     switch (draws.byte() % 3) {
         case 0: {
             const testing::NodeRowFigures row = node_row(draws);
-            testing::buffer_node_row(line, row);
+            testing::render_node_row(report, row);
             printed += testing::printed_node_row(row);
             break;
         }
         case 1: {
             const testing::NodeTotalFigures row{draws.address(), draws.share(), draws.share()};
-            testing::buffer_node_total(line, row);
+            testing::render_node_total(report, row);
             printed += testing::printed_node_total(row);
             break;
         }
         default: {
             const testing::AreaFigures area = area_lines(draws);
-            testing::buffer_area_lines(line, area);
+            testing::render_area_lines(report, area);
             printed += testing::printed_area_lines(area);
         }
     }
@@ -156,10 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::OutputCapture stream;
     std::string printed;
     {
-        LineBuffer line(stream.file(), capacity == 0 ? LineBuffer::default_capacity : capacity);
-        do render_next(draws, line, printed);
+        TextReport report(stream.file(), true,
+                          capacity == 0 ? LineBuffer::default_capacity : capacity);
+        do render_next(draws, report, printed);
         while (!draws.empty());
-        check(line.flush(), "a write to the memory stream failed");
+        report.report_ends();
+        check(std::ferror(stream.file()) == 0, "a write to the memory stream failed");
     }
     check(stream.text() == printed, "LineBuffer and printf differ");
     return 0;

@@ -1,17 +1,20 @@
 #pragma once
 
 // The report's lines rendered two ways: with snprintf and the report's own
-// formats, as the flow report writes them today, and with LineBuffer's
-// appenders. The unit tests and the fuzz target compare the two byte for byte.
+// formats, which define its bytes, and through the text renderer, which
+// builds them with LineBuffer's appenders. The unit tests and the fuzz target
+// compare the two byte for byte.
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "config/node_address.hpp"
 #include "report/percent.hpp"
-#include "report/render/line_buffer.hpp"
+#include "report/render/text_report.hpp"
+#include "report/report_model.hpp"
 
 namespace tarnwick::testing {
 
@@ -100,74 +103,40 @@ inline std::string printed_area_lines(const AreaFigures& area) {
                             printed_share(area.msgs_in, area.total_msgs_in).c_str()));
     text += printed_line(line, std::snprintf(line, sizeof line, "   MSGS OUT: %8s\n\n",
                                              decimal_text(area.msgs_out).c_str()));
-    return text;
+    return text + "   (No outbound traffic for specified nodes.)\n";
 }
 
-// A byte counter in hundreds as the figure it stands for: the product never
-// overflows 128 bits, and 0 stays "0".
-inline Wide byte_value(std::uint64_t hundreds) { return Wide{hundreds} * 100; }
+// The same lines through the report's own text renderer, which builds them
+// in its line buffer without printf.
 
-inline void buffer_percent(LineBuffer& line, std::uint64_t part, std::uint64_t whole) {
-    line.right_decimal(percent_whole(part, whole), 3);
-    line.text(".");
-    line.zero_padded(percent_hundredths(part, whole), 2);
-    line.text("% ");
+inline void render_node_row(TextReport& report, const NodeRowFigures& row) {
+    report.node_row({row.address, row.bytes_out, row.msgs_out,
+                     percent_of(row.bytes_out, row.area_bytes_out),
+                     percent_of(row.msgs_out, row.area_msgs_out), row.bytes_cost, row.msgs_cost});
 }
 
-inline void buffer_node_row(LineBuffer& line, const NodeRowFigures& row) {
-    line.text("   ");
-    line.left_address(row.address, 15);
-    line.text(" ");
-    line.right_decimal(byte_value(row.bytes_out), 8);
-    line.text(" ");
-    line.right_decimal(row.msgs_out, 6);
-    line.text(" ");
-    buffer_percent(line, row.bytes_out, row.area_bytes_out);
-    buffer_percent(line, row.msgs_out, row.area_msgs_out);
-    line.fixed(row.bytes_cost, 6);
-    line.text("% ");
-    line.fixed(row.msgs_cost, 6);
-    line.text("%\n");
+inline void render_node_total(TextReport& report, const NodeTotalFigures& row) {
+    report.node_total({row.address, row.bytes_cost, row.msgs_cost});
 }
 
-inline void buffer_node_total(LineBuffer& line, const NodeTotalFigures& row) {
-    line.text("   ");
-    line.left_address(row.address, 15);
-    line.text("  ");
-    line.zero_padded_fixed(row.bytes_cost, 5);
-    line.text("% ");
-    line.zero_padded_fixed(row.msgs_cost, 5);
-    line.text("%\n");
+inline std::optional<Percentage> share_of(std::uint64_t part, std::uint64_t total) {
+    if (total == 0) return std::nullopt;
+    return percent_of(part, total);
 }
 
-// percent_text's "WW.HH", or "--.--" against a total of 0.
-inline void buffer_share(LineBuffer& line, std::uint64_t part, std::uint64_t total) {
-    if (total == 0) {
-        line.text("--.--");
-        return;
-    }
-    line.zero_padded(percent_whole(part, total), 2);
-    line.text(".");
-    line.zero_padded(percent_hundredths(part, total), 2);
-}
-
-inline void buffer_area_lines(LineBuffer& line, const AreaFigures& area) {
-    line.text("\nArea ");
-    line.text(area.name);
-    if (area.marked) line.text("->");
-    line.text("\n  BYTES IN : ");
-    line.right_decimal(byte_value(area.bytes_in), 8);
-    line.text(" (");
-    buffer_share(line, area.bytes_in, area.total_bytes_in);
-    line.text("% of total bytes in)\n  BYTES OUT: ");
-    line.right_decimal(byte_value(area.bytes_out), 8);
-    line.text("\n   MSGS IN : ");
-    line.right_decimal(area.msgs_in, 8);
-    line.text(" (");
-    buffer_share(line, area.msgs_in, area.total_msgs_in);
-    line.text("% of total msgs in)\n   MSGS OUT: ");
-    line.right_decimal(area.msgs_out, 8);
-    line.text("\n\n");
+/// The area's heading and four lines, and the note of an area without a node table.
+inline void render_area_lines(TextReport& report, const AreaFigures& area) {
+    tarnwick::AreaFigures figures;
+    figures.name = area.name;
+    figures.passthru = area.marked;
+    figures.bytes_in = area.bytes_in;
+    figures.bytes_out = area.bytes_out;
+    figures.msgs_in = area.msgs_in;
+    figures.msgs_out = area.msgs_out;
+    figures.bytes_in_share = share_of(area.bytes_in, area.total_bytes_in);
+    figures.msgs_in_share = share_of(area.msgs_in, area.total_msgs_in);
+    figures.has_node_table = false;
+    report.area_begins(figures);
 }
 
 }  // namespace tarnwick::testing

@@ -1,7 +1,7 @@
 #include "report/render/text_report.hpp"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "report/percent.hpp"
 #include "tool/version.hpp"
@@ -9,62 +9,117 @@
 namespace tarnwick {
 namespace {
 
-// With a total of 0 an area's share of it has no value.
-std::string share_text(const std::optional<Percentage>& share) {
-    return share ? percent_text(*share) : "--.--";
+// The report's formats define its bytes; each line below is built piece by
+// piece into the line buffer, every piece giving what the printf conversion
+// named beside it gives (the differential tests and fuzz_line_format hold the
+// two to the same bytes).
+
+/// "%02d.%02d" of a percentage, or "--.--" where a total of 0 leaves none.
+void share(LineBuffer& line, const std::optional<Percentage>& percentage) {
+    if (!percentage) {
+        line.text("--.--");
+        return;
+    }
+    line.zero_padded(percentage->whole, 2);
+    line.text(".");
+    line.zero_padded(percentage->hundredths, 2);
 }
 
-void write_area_lines(std::FILE* out, const AreaFigures& area) {
-    std::fprintf(out, "  BYTES IN : %8s (%s%% of total bytes in)\n",
-                 byte_figure(area.bytes_in).c_str(), share_text(area.bytes_in_share).c_str());
-    std::fprintf(out, "  BYTES OUT: %8s\n", byte_figure(area.bytes_out).c_str());
-    std::fprintf(out, "   MSGS IN : %8s (%s%% of total msgs in)\n",
-                 decimal_text(area.msgs_in).c_str(), share_text(area.msgs_in_share).c_str());
-    std::fprintf(out, "   MSGS OUT: %8s\n\n", decimal_text(area.msgs_out).c_str());
+/// "%3s.%02u%%" of a truncated percentage.
+void part(LineBuffer& line, const Percentage& percentage) {
+    line.right_decimal(percentage.whole, 3);
+    line.text(".");
+    line.zero_padded(percentage.hundredths, 2);
+    line.text("%");
 }
+
+/// A byte counter held in hundreds, as the byte figure it stands for.
+Wide bytes(std::uint64_t hundreds) { return Wide{hundreds} * 100; }
 
 }  // namespace
 
 void TextReport::start() {
-    std::fprintf(out_, "\n * Tarnwick v%s EchoMail Flow Report *\n", program_version);
+    // "\n * Tarnwick v%s EchoMail Flow Report *\n"
+    line_.text("\n * Tarnwick v");
+    line_.text(program_version);
+    line_.text(" EchoMail Flow Report *\n");
+    // The title stands before any statistics file is read.
+    line_.flush();
 }
 
 void TextReport::area_begins(const AreaFigures& area) {
-    // %.*s stops at a NUL byte as %s of the name would.
-    std::fprintf(out_, "\nArea %.*s", static_cast<int>(area.name.size()), area.name.data());
-    if (area.passthru && mark_passthru_) std::fputs("->", out_);
-    std::fputs("\n", out_);
-    write_area_lines(out_, area);
+    // "\nArea %s": the name up to a NUL byte, as %s prints it.
+    line_.text("\nArea ");
+    line_.text(area.name.substr(0, area.name.find('\0')));
+    if (area.passthru && mark_passthru_) line_.text("->");
+    line_.text("\n");
+    // "  BYTES IN : %8s (%s%% of total bytes in)\n"
+    line_.text("  BYTES IN : ");
+    line_.right_decimal(bytes(area.bytes_in), 8);
+    line_.text(" (");
+    share(line_, area.bytes_in_share);
+    line_.text("% of total bytes in)\n");
+    // "  BYTES OUT: %8s\n"
+    line_.text("  BYTES OUT: ");
+    line_.right_decimal(bytes(area.bytes_out), 8);
+    // "   MSGS IN : %8s (%s%% of total msgs in)\n"
+    line_.text("\n   MSGS IN : ");
+    line_.right_decimal(area.msgs_in, 8);
+    line_.text(" (");
+    share(line_, area.msgs_in_share);
+    line_.text("% of total msgs in)\n");
+    // "   MSGS OUT: %8s\n\n"
+    line_.text("   MSGS OUT: ");
+    line_.right_decimal(area.msgs_out, 8);
+    line_.text("\n\n");
     if (!area.has_node_table) {
-        std::fputs("   (No outbound traffic for specified nodes.)\n", out_);
+        line_.text("   (No outbound traffic for specified nodes.)\n");
         return;
     }
-    std::fputs("   Node            Byte Out MsgOut % Bytes %  Msgs % TBCst % TMCst\n", out_);
-    std::fputs("   --------------- -------- ------ ------- ------- ------- -------\n", out_);
+    line_.text("   Node            Byte Out MsgOut % Bytes %  Msgs % TBCst % TMCst\n");
+    line_.text("   --------------- -------- ------ ------- ------- ------- -------\n");
 }
 
+// "   %-15s %8s %6s %3s.%02u%% %3s.%02u%% %6.02f%% %6.02f%%\n"
 void TextReport::node_row(const NodeRowFigures& row) {
-    std::fprintf(out_, "   %-15s %8s %6s %3s.%02u%% %3s.%02u%% %6.02f%% %6.02f%%\n",
-                 format_address(row.address).c_str(), byte_figure(row.bytes_out).c_str(),
-                 decimal_text(row.msgs_out).c_str(), decimal_text(row.bytes_part.whole).c_str(),
-                 row.bytes_part.hundredths, decimal_text(row.msgs_part.whole).c_str(),
-                 row.msgs_part.hundredths, row.bytes_cost, row.msgs_cost);
+    line_.text("   ");
+    line_.left_address(row.address, 15);
+    line_.text(" ");
+    line_.right_decimal(bytes(row.bytes_out), 8);
+    line_.text(" ");
+    line_.right_decimal(row.msgs_out, 6);
+    line_.text(" ");
+    part(line_, row.bytes_part);
+    line_.text(" ");
+    part(line_, row.msgs_part);
+    line_.text(" ");
+    line_.fixed(row.bytes_cost, 6);
+    line_.text("% ");
+    line_.fixed(row.msgs_cost, 6);
+    line_.text("%\n");
 }
 
 void TextReport::area_ends(const AreaFigures&) {}
 
 void TextReport::node_totals_begin() {
-    std::fputs("\nNODE TOTALS:\n\n", out_);
-    std::fputs("   Node             %Bytes % Msgs\n", out_);
-    std::fputs("   ---------------- ------ ------\n", out_);
+    line_.text("\nNODE TOTALS:\n\n");
+    line_.text("   Node             %Bytes % Msgs\n");
+    line_.text("   ---------------- ------ ------\n");
 }
 
+// "   %-15s  %05.02f%% %05.02f%%\n"
 void TextReport::node_total(const NodeTotalFigures& total) {
-    std::fprintf(out_, "   %-15s  %05.02f%% %05.02f%%\n", format_address(total.address).c_str(),
-                 total.bytes_cost, total.msgs_cost);
+    line_.text("   ");
+    line_.left_address(total.address, 15);
+    line_.text("  ");
+    line_.zero_padded_fixed(total.bytes_cost, 5);
+    line_.text("% ");
+    line_.zero_padded_fixed(total.msgs_cost, 5);
+    line_.text("%\n");
 }
 
-// The run checks the output itself, once, at its end.
-void TextReport::report_ends() {}
+// Hands everything to the stream; the run checks the stream itself, once,
+// at its end, and a failed write leaves the stream's error indicator set.
+void TextReport::report_ends() { line_.flush(); }
 
 }  // namespace tarnwick

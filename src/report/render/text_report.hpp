@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "report/render/line_buffer.hpp"
 #include "report/render/renderer.hpp"
 
 namespace tarnwick {
@@ -9,8 +10,11 @@ namespace tarnwick {
 /// The EchoMail Flow Report as text, printed as the printf family prints it.
 class TextReport final : public ReportRenderer {
   public:
-    /// `mark_passthru` (the "/f" switch) puts "->" after a pass-through area's name.
-    TextReport(std::FILE* out, bool mark_passthru) : out_(out), mark_passthru_(mark_passthru) {}
+    /// `mark_passthru` (the "/f" switch) puts "->" after a pass-through area's
+    /// name. `capacity` is the line buffer's: any size gives the same bytes.
+    TextReport(std::FILE* out, bool mark_passthru,
+               std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity), mark_passthru_(mark_passthru) {}
 
     void start() override;  ///< the title line
     void report_begins(const InboundTotals&) override {}
@@ -22,7 +26,7 @@ class TextReport final : public ReportRenderer {
     void report_ends() override;
 
   private:
-    std::FILE* out_;
+    LineBuffer line_;  ///< every byte of the report goes through it
     bool mark_passthru_;
 };
 

@@ -48,6 +48,17 @@ std::string buffered(const std::function<void(LineBuffer&)>& write,
     });
 }
 
+// What the text renderer writes through a line buffer of `capacity` bytes.
+std::string rendered(const std::function<void(TextReport&)>& write,
+                     std::size_t capacity = LineBuffer::default_capacity) {
+    return testing::capture([&](std::FILE* out) {
+        TextReport report(out, true, capacity);
+        write(report);
+        report.report_ends();
+        EXPECT_EQ(std::ferror(out), 0);
+    });
+}
+
 NodeAddress address(std::uint16_t zone, std::uint16_t net, std::uint16_t node,
                     std::uint16_t point = 0) {
     return NodeAddress{zone, net, node, point};
@@ -113,7 +124,7 @@ TEST_P(CostShareLines, NodeRowMatchesPrintf) {
     for (const NodeRowFigures& row :
          {NodeRowFigures{address(9, 901, 3), 4, 20, 5, 27, v, 17.283950617283949},
           NodeRowFigures{address(9, 901, 7, 1), 1, 7, 5, 27, 0.125, v}}) {
-        EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_row(line, row); }),
+        EXPECT_EQ(rendered([&](TextReport& report) { render_node_row(report, row); }),
                   printed_node_row(row));
     }
 }
@@ -122,7 +133,7 @@ TEST_P(CostShareLines, NodeTotalMatchesPrintf) {
     const double v = GetParam();
     for (const NodeTotalFigures& row : {NodeTotalFigures{address(9, 901, 3), v, 0.0},
                                         NodeTotalFigures{address(9, 901, 3), 86.67, v}}) {
-        EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_total(line, row); }),
+        EXPECT_EQ(rendered([&](TextReport& report) { render_node_total(report, row); }),
                   printed_node_total(row));
     }
 }
@@ -134,13 +145,13 @@ class CounterRows : public ::testing::TestWithParam<NodeRowFigures> {};
 
 TEST_P(CounterRows, NodeRowMatchesPrintf) {
     const NodeRowFigures& row = GetParam();
-    EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_row(line, row); }),
+    EXPECT_EQ(rendered([&](TextReport& report) { render_node_row(report, row); }),
               printed_node_row(row));
 }
 
 TEST_P(CounterRows, NodeTotalAddressMatchesPrintf) {
     const NodeTotalFigures total{GetParam().address, 0.0, 0.0};
-    EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_node_total(line, total); }),
+    EXPECT_EQ(rendered([&](TextReport& report) { render_node_total(report, total); }),
               printed_node_total(total));
 }
 
@@ -165,7 +176,7 @@ class AreaLines : public ::testing::TestWithParam<AreaFigures> {};
 
 TEST_P(AreaLines, MatchPrintf) {
     const AreaFigures& area = GetParam();
-    EXPECT_EQ(buffered([&](LineBuffer& line) { buffer_area_lines(line, area); }),
+    EXPECT_EQ(rendered([&](TextReport& report) { render_area_lines(report, area); }),
               printed_area_lines(area));
 }
 
@@ -210,9 +221,9 @@ class BufferCapacity : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(BufferCapacity, GivesTheSameBytesAsOneLargeBuffer) {
     std::string expected;
     for (const NodeRowFigures& row : batch) expected += printed_node_row(row);
-    EXPECT_EQ(buffered(
-                  [&](LineBuffer& line) {
-                      for (const NodeRowFigures& row : batch) buffer_node_row(line, row);
+    EXPECT_EQ(rendered(
+                  [&](TextReport& report) {
+                      for (const NodeRowFigures& row : batch) render_node_row(report, row);
                   },
                   GetParam()),
               expected);

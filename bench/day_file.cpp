@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "intake/stat_records.hpp"
+#include "format/stat_records.hpp"
 
 namespace tarnwick::bench {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <span>
 
-#include "intake/byte_source.hpp"
-#include "intake/stat_records.hpp"
+#include "format/byte_source.hpp"
+#include "format/stat_records.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "config/ascii_case.hpp"
 #include "config/settings.hpp"
-#include "intake/byte_source.hpp"
+#include "format/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
 #include "memory_stream.hpp"

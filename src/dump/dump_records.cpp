@@ -1,7 +1,7 @@
 #include "dump/dump_records.hpp"
 
 #include "dump/record_lines.hpp"
-#include "intake/stat_records.hpp"
+#include "format/stat_records.hpp"
 
 namespace tarnwick::dump {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/settings.hpp"
-#include "intake/byte_source.hpp"
-#include "intake/stat_records.hpp"
+#include "format/byte_source.hpp"
+#include "format/stat_records.hpp"
 #include "intake/traffic_tables.hpp"
 
 namespace tarnwick {

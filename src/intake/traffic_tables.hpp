@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/node_address.hpp"
+#include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/position_index.hpp"

@@ -1,4 +1,4 @@
-#include "intake/byte_source.hpp"
+#include "format/byte_source.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "stat_writer.hpp"
+#include "format/stat_writer.hpp"
 
 namespace {
 
-using tarnwick::testing::StatWriter;
+using tarnwick::StatWriter;
 
 std::string unescape(const std::string& token) {
     if (token == "\"\"") return "";
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
             } else if (word == "node") {
                 std::string address, msgs, bytes;
                 in >> address >> msgs >> bytes;
-                writer.node(tarnwick::testing::address(address), number(msgs), number(bytes));
+                writer.node(tarnwick::address_from_text(address), number(msgs), number(bytes));
             } else if (word == "other") {
                 other_line(in, writer);
             } else if (word == "bytes") {

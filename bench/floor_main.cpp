@@ -47,6 +47,7 @@ class Sums final : public RecordVisitor {
 int main(int argc, char** argv) {
     const std::span<const char* const> names(argv + 1, static_cast<std::size_t>(argc - 1));
     Sums sums;
+    ReadBuffer buffer;
     int status = 0;
     for (const char* name : names) {
         std::FILE* file = std::fopen(name, "rb");
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
             status = 1;
             continue;
         }
-        ByteSource source(file);
+        ByteSource source(file, buffer);
         walk_records(source, sums);
         std::fclose(file);
     }

@@ -19,6 +19,7 @@ constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 
 void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE* console) {
+    ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
     for (const NameItem& item : settings.stat_files) {
         const char* name = item.name.c_str();
         std::FILE* file = open_stat_file(name);
@@ -27,7 +28,7 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, std::FILE*
             continue;
         }
         std::fprintf(console, " - Reading:  %s\n\r", name);
-        ByteSource source(file);
+        ByteSource source(file, buffer);
         read_stat_file(source, tables, settings);
         std::fclose(file);
     }

@@ -29,14 +29,14 @@ void report(std::FILE* out, std::FILE* err, const char* name, const char* what) 
     std::fprintf(err, "tarnwick-dump: %s: %s\n", name, what);
 }
 
-bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
+bool dump_file(const char* name, ReadBuffer& buffer, std::FILE* out, std::FILE* err) {
     std::FILE* file = open_stat_file(name);
     if (file == nullptr) {
         report(out, err, name, "cannot open");
         return false;
     }
     std::fprintf(out, "%s:\n", name);
-    ByteSource source(file);
+    ByteSource source(file, buffer);
     const auto problem = dump_records(source, out);
     std::fclose(file);
     if (!problem) return true;
@@ -72,8 +72,9 @@ int run_dump(std::span<const char* const> args, std::FILE* out, std::FILE* err) 
     const std::string_view first = args[0];
     if (first == "--help" || first == "-h" || first == "--version") return answer(first, out, err);
 
+    ReadBuffer buffer;
     bool whole = true;
-    for (const char* name : args) whole = dump_file(name, out, err) && whole;
+    for (const char* name : args) whole = dump_file(name, buffer, out, err) && whole;
     return written(out, err) && whole ? 0 : 1;
 }
 

@@ -134,7 +134,8 @@ TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
-    ByteSource source(file);
+    ReadBuffer buffer;
+    ByteSource source(file, buffer);
     testing::WalkLog from_file;
     walk_records(source, from_file);
     std::fclose(file);

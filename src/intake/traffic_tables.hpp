@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "config/keyed_hash.hpp"
 #include "config/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
@@ -95,9 +95,8 @@ class TrafficTables {
     void add_node_total(const NodeAddress& address);
     std::uint32_t find_node_total_position(const NodeAddress& address) const;
 
-    static std::uint64_t area_hash(const FoldedName& key) {
-        return std::hash<std::string_view>{}(key.view());
-    }
+    // Area names come from the files too: hashed under a key of this run.
+    std::uint64_t area_hash(const FoldedName& key) const { return keyed_hash_(key.view()); }
 
     // A statistics file chooses its addresses: with a fixed hash it could
     // pile every node into one probe run and make each lookup a long walk.
@@ -107,6 +106,7 @@ class TrafficTables {
     }
     static std::uint64_t random_odd_multiplier();
 
+    KeyedHash keyed_hash_{HashKey::random()};
     std::uint64_t node_hash_multiplier_ = random_odd_multiplier();
     std::deque<AreaEntry> areas_;      // creation order; references stay valid
     std::vector<AreaLookup> lookups_;  // of areas_, position by position

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "colliding_names.hpp"
 #include "config/ascii_case.hpp"
 #include "stat_writer.hpp"
 #include "tables_text.hpp"
@@ -185,6 +188,30 @@ TEST(TrafficTables, RefuseNodesForAnAreaOfOtherTables) {
     tables.find_or_add_area("A");
     AreaEntry& foreign = other.find_or_add_area("A");
     EXPECT_THROW(tables.find_or_add_area_node(foreign, address("1:1/1")), std::invalid_argument);
+}
+
+// Names that libstdc++'s std::hash cannot tell apart, as a hostile file may
+// hold them: each is an area of its own, found again in any letter case.
+TEST(TrafficTables, AreaNamesMadeToCollideUnderStdHashStayApart) {
+    const std::vector<std::string> names = testing::names_colliding_under_std_hash(2000);
+#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
+    const std::size_t collision = std::hash<std::string_view>{}(names.front());
+    for (const std::string& name : names) {
+        ASSERT_EQ(std::hash<std::string_view>{}(name), collision) << name;
+    }
+#endif
+    TrafficTables tables;
+    std::vector<const AreaEntry*> entries;
+    for (const std::string& name : names) entries.push_back(&tables.find_or_add_area(name));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string lower = names[i];
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        ASSERT_EQ(&tables.find_or_add_area(lower), entries[i]) << names[i];
+        ASSERT_EQ(entries[i]->name, names[i]);
+    }
+    EXPECT_EQ(std::ranges::distance(tables.areas()), 2000);
 }
 
 // The tables as Tarnwick's lists are defined: linear walks from the head.

@@ -101,10 +101,12 @@ class TrafficTables {
     // A statistics file chooses its addresses: with a fixed hash it could
     // pile every node into one probe run and make each lookup a long walk.
     // An address is one 64-bit word, and that word times an odd multiplier
-    // drawn per run is a universal hash: no two addresses collide more often
-    // than chance allows whatever the multiplier, which the file cannot know.
-    // It costs one multiplication where the keyed hash of the names would
-    // add a third to the time of reading, being asked for most node records.
+    // drawn per run is a universal hash: any two given addresses share a
+    // slot only about as often as two random slots would, over the
+    // multipliers a run may draw, and a file cannot know which one it got.
+    // That costs one multiplication, where the keyed hash of the names would
+    // add a third to the time of reading: it would be asked for most node
+    // records that come out of their usual order.
     std::uint64_t node_hash(const NodeAddress& address) const {
         return address_key(address) * node_hash_multiplier_;
     }

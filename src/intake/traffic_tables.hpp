@@ -40,10 +40,15 @@ class TrafficTables {
     /// of the area that find_or_add_area() gave last.
     AreaNode& find_or_add_area_node(AreaEntry& area, const NodeAddress& address) {
         AreaLookup& lookup = lookup_for(area);
-        std::uint32_t index = lookup.node_hint;
-        if (index >= area.nodes.size() || !same_bits(area.nodes[index].address, address)) {
-            index = lookup_area_node(area, lookup, address);
+        // The hint is at most one past the last node: compared as pointers,
+        // the end needs no division by the size of a node.
+        AreaNode* const hinted = area.nodes.data() + lookup.node_hint;
+        if (hinted != area.nodes.data() + area.nodes.size() &&
+            same_bits(hinted->address, address)) {
+            ++lookup.node_hint;
+            return *hinted;
         }
+        const std::uint32_t index = lookup_area_node(area, lookup, address);
         lookup.node_hint = index + 1;
         return area.nodes[index];
     }
@@ -71,10 +76,10 @@ class TrafficTables {
     // in the same order day after day, so the area that followed last time,
     // and the node that followed the last one, are tried before any index.
     struct AreaLookup {
-        FoldedName key;            ///< the area's name folded: what lookups compare
-        PositionIndex node_index;  ///< of the area's nodes, once it has more than a few
-        std::uint32_t node_hint = 0;
-        std::uint32_t successor = no_area;
+        FoldedName key;                     ///< the area's name folded: what lookups compare
+        PositionIndex node_index;           ///< of the area's nodes, once it has more than a few
+        std::uint32_t node_hint = 0;        ///< after the node found last; at most the node count
+        std::uint32_t successor = no_area;  ///< the area found after this one last time
     };
 
     // All four parts compared at once: an address is 8 bytes without padding.

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "stat_writer.hpp"
+#include "format/stat_writer.hpp"
 
 namespace {
 
-using tarnwick::testing::StatWriter;
+using tarnwick::StatWriter;
 
 struct Area {
     const char* name;
@@ -52,7 +52,7 @@ void write_area(StatWriter& writer, const Area& area, std::mt19937& random) {
     for (const char* node : area.nodes) {
         const std::uint32_t own = msgs_in == 0 ? 0 : between(random, 0, msgs_in / 4);
         const std::uint32_t msgs_out = msgs_in - own;
-        writer.node(tarnwick::testing::address(node), msgs_out, msgs_out * average_size);
+        writer.node(tarnwick::address_from_text(node), msgs_out, msgs_out * average_size);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "capture.hpp"
 #include "config/ascii_case.hpp"
 #include "config/settings.hpp"
-#include "intake/byte_source.hpp"
+#include "format/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
 #include "capture.hpp"

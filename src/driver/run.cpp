@@ -25,6 +25,7 @@ constexpr int exit_failure = 1;
 
 void read_stat_files(const Settings& settings, TrafficTables& tables, const Console& console,
                      StatFileOutcomes& outcomes) {
+    ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
     for (const NameItem& item : settings.stat_files) {
         const char* name = item.name.c_str();
         const FileHandle file = open_for_reading(name, ReadMode::bytes);
@@ -34,7 +35,7 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, const Cons
             continue;
         }
         console.note(" - Reading:  %s\n\r", name);
-        ByteSource source(file.get());
+        ByteSource source(file.get(), buffer);
         read_stat_file(source, tables, settings);
     }
 }

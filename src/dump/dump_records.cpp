@@ -1,88 +1,68 @@
 #include "dump/dump_records.hpp"
 
 #include "dump/record_lines.hpp"
-#include "intake/stat_records.hpp"
+#include "format/record_walker.hpp"
 
 namespace tarnwick::dump {
 namespace {
 
-// A take that also tells where it started and how many bytes there were.
-struct Taken {
-    const std::uint8_t* bytes;
-    std::uint64_t offset;
-    std::uint64_t got;
-};
-
-Taken take(ByteSource& source, std::size_t count) {
-    const std::uint64_t offset = source.offset();
-    const std::uint8_t* bytes = source.take(count);
-    return {bytes, offset, source.offset() - offset};
+std::string piece_name(const ShortRead& where) {
+    if (where.piece == RecordPiece::record_header) return "record header";
+    if (where.piece == RecordPiece::area_header) return "area header";
+    return "node record " + std::to_string(where.node_number) + " of " +
+           std::to_string(where.node_count);
 }
 
-Problem short_read(const Taken& taken, const std::string& what, std::size_t wanted) {
-    return {taken.offset, what + " is short: " + std::to_string(taken.got) + " of " +
-                              std::to_string(wanted) + " bytes"};
-}
+// One line per record as the walker meets it; the problem that ended the
+// walk, if any, is kept for the caller.
+class Lister final : public RecordVisitor {
+  public:
+    explicit Lister(std::FILE* out) : out_(out) {}
 
-std::optional<Problem> dump_nodes(ByteSource& source, const StatAreaHeader& header,
-                                  std::FILE* out) {
-    for (unsigned i = 1; i <= header.node_count; ++i) {
-        const Taken taken = take(source, StatNodeRecord::size);
-        if (taken.bytes == nullptr) {
-            const std::string which =
-                "node record " + std::to_string(i) + " of " + std::to_string(header.node_count);
-            return short_read(taken, which, StatNodeRecord::size);
-        }
-        write_node_line(out, taken.offset, decode_node_record(taken.bytes));
+    void area_header(std::uint64_t offset, const StatRecordHeader& record,
+                     const StatAreaHeader& header) override {
+        write_area_line(out_, offset, record, header);
     }
-    return std::nullopt;
-}
 
-// Records of other types are skipped by their length, as the report skips them.
-std::optional<Problem> skip_other(ByteSource& source, const StatRecordHeader& record,
-                                  std::uint64_t offset, std::FILE* out) {
-    write_other_line(out, offset, record);
-    const std::uint64_t from = source.offset();
-    source.skip(record.record_length);
-    const std::uint64_t skipped = source.offset() - from;
-    if (skipped == record.record_length) return std::nullopt;
-    return Problem{from, "record of type " + std::to_string(record.record_type) + " claims " +
-                             std::to_string(record.record_length) + " bytes, only " +
-                             std::to_string(skipped) + " left"};
-}
+    void node_records(const NodeRecordRun& run) override {
+        for (std::size_t i = 0; i < run.size(); ++i)
+            write_node_line(out_, run.offset_of(i), run[i]);
+    }
 
-std::optional<Problem> dump_record(ByteSource& source, const StatRecordHeader& record,
-                                   std::uint64_t offset, std::FILE* out) {
-    if (record.record_type != area_block_type) return skip_other(source, record, offset, out);
-    const Taken taken = take(source, StatAreaHeader::size);
-    if (taken.bytes == nullptr) return short_read(taken, "area header", StatAreaHeader::size);
-    const StatAreaHeader header = decode_area_header(taken.bytes);
-    write_area_line(out, offset, record, header);
-    return dump_nodes(source, header, out);
-}
+    void block_end() override {}
 
-std::optional<Problem> listed(std::optional<Problem> problem, std::FILE* out) {
-    if (problem) write_problem_line(out, problem->offset, problem->what);
-    return problem;
-}
+    void other_record(std::uint64_t offset, const StatRecordHeader& record,
+                      std::uint64_t skipped) override {
+        write_other_line(out_, offset, record);
+        if (skipped == record.record_length) return;
+        problem_ = Problem{offset + StatRecordHeader::size,
+                           "record of type " + std::to_string(record.record_type) + " claims " +
+                               std::to_string(record.record_length) + " bytes, only " +
+                               std::to_string(skipped) + " left"};
+    }
+
+    void short_read(const ShortRead& where) override {
+        problem_ =
+            Problem{where.offset, piece_name(where) + " is short: " + std::to_string(where.got) +
+                                      " of " + std::to_string(where.wanted) + " bytes"};
+    }
+
+    void file_end(std::uint64_t offset) override { write_end_line(out_, offset); }
+
+    const std::optional<Problem>& problem() const { return problem_; }
+
+  private:
+    std::FILE* out_;
+    std::optional<Problem> problem_;
+};
 
 }  // namespace
 
 std::optional<Problem> dump_records(ByteSource& source, std::FILE* out) {
-    for (;;) {
-        const Taken taken = take(source, StatRecordHeader::size);
-        if (taken.bytes == nullptr && taken.got == 0) {
-            write_end_line(out, taken.offset);
-            return std::nullopt;
-        }
-        if (taken.bytes == nullptr) {
-            return listed(short_read(taken, "record header", StatRecordHeader::size), out);
-        }
-        const StatRecordHeader record = decode_record_header(taken.bytes);
-        if (auto problem = dump_record(source, record, taken.offset, out)) {
-            return listed(std::move(problem), out);
-        }
-    }
+    Lister lister(out);
+    walk_records(source, lister);
+    if (lister.problem()) write_problem_line(out, lister.problem()->offset, lister.problem()->what);
+    return lister.problem();
 }
 
 }  // namespace tarnwick::dump

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "intake/byte_source.hpp"
+#include "format/byte_source.hpp"
 
 namespace tarnwick::dump {
 

@@ -36,14 +36,14 @@ void report(std::FILE* out, std::FILE* err, const char* name, const char* what) 
     std::fprintf(err, "tarnwick-dump: %s: %s\n", name, what);
 }
 
-bool dump_file(const char* name, std::FILE* out, std::FILE* err) {
+bool dump_file(const char* name, ReadBuffer& buffer, std::FILE* out, std::FILE* err) {
     const FileHandle file = open_for_reading(name, ReadMode::bytes);
     if (!file) {
         report(out, err, name, std::strerror(errno));
         return false;
     }
     std::fprintf(out, "%s:\n", name);
-    ByteSource source(file.get());
+    ByteSource source(file.get(), buffer);
     const auto problem = dump_records(source, out);
     if (!problem) return true;
     char where[32];
@@ -69,8 +69,9 @@ int dump_files(std::span<const char* const> args, std::FILE* out, std::FILE* err
     const ToolRequest request = tool_request(args[0]);
     if (request != ToolRequest::none) return answer(request, out, err);
 
+    ReadBuffer buffer;  // one for every file
     bool whole = true;
-    for (const char* name : args) whole = dump_file(name, out, err) && whole;
+    for (const char* name : args) whole = dump_file(name, buffer, out, err) && whole;
     return check_output(out, err, write_error) && whole ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "dump/record_lines.hpp"
 
 #include "config/node_address.hpp"
+#include "intake/area_entry.hpp"
 
 namespace tarnwick::dump {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "intake/stat_records.hpp"
+#include "format/stat_records.hpp"
 
 namespace tarnwick::dump {
 

@@ -4,7 +4,6 @@
 #include <random>
 #include <stdexcept>
 
-#include "config/ascii_case.hpp"
 #include "intake/prefetch.hpp"
 
 namespace tarnwick {
@@ -21,12 +20,6 @@ std::uint32_t as_index(std::size_t n) { return static_cast<std::uint32_t>(n); }
 
 }  // namespace
 
-FoldedName::FoldedName(std::string_view name) {
-    if (name.size() > capacity) throw std::length_error("area name longer than 30 characters");
-    std::ranges::transform(name, bytes.begin(), fold_ascii);
-    length = static_cast<std::uint8_t>(name.size());
-}
-
 std::uint64_t TrafficTables::random_odd_multiplier() {
     try {
         std::random_device device;
@@ -37,47 +30,55 @@ std::uint64_t TrafficTables::random_odd_multiplier() {
 }
 
 AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
-    const std::uint32_t expected =
-        last_area_ == AreaEntry::no_index ? AreaEntry::no_index : areas_[last_area_].successor;
-    const std::uint32_t index = lookup_area(name, expected);
-    if (last_area_ != AreaEntry::no_index) areas_[last_area_].successor = index;
+    const FoldedName key(name);
+    const std::uint32_t expected = last_area_ == no_area ? no_area : lookups_[last_area_].successor;
+    const std::uint32_t index = lookup_area(key, name, expected);
+    if (last_area_ != no_area) lookups_[last_area_].successor = index;
     last_area_ = index;
-    AreaEntry& area = areas_[index];
-    area.node_hint = 0;
-    if (index != expected) prefetch_for_search(area);
-    return area;
+    last_entry_ = &areas_[index];
+    last_lookup_ = &lookups_[index];
+    last_lookup_->node_hint = 0;
+    if (index != expected) prefetch_for_search(*last_entry_, *last_lookup_);
+    return areas_[index];
 }
 
 // An area out of the usual order will likely see its nodes out of order too:
 // load its nodes and their index at once rather than one miss per record.
-void TrafficTables::prefetch_for_search(const AreaEntry& area) const {
+void TrafficTables::prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const {
     prefetch(area.nodes.data(), area.nodes.size() * sizeof(AreaNode));
-    area.node_index.prefetch_slots();
+    lookup.node_index.prefetch_slots();
 }
 
-std::uint32_t TrafficTables::lookup_area(std::string_view name, std::uint32_t expected) {
-    const FoldedName key(name);
-    if (expected != AreaEntry::no_index && areas_[expected].key == key) return expected;
-    const std::uint64_t hash = std::hash<std::string_view>{}(key.view());
+std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view name,
+                                         std::uint32_t expected) {
+    if (expected != no_area && lookups_[expected].key == key) return expected;
+    const std::uint64_t hash = area_hash(key);
     const std::uint32_t found =
-        area_index_.find(hash, [&](std::uint32_t i) { return areas_[i].key == key; });
+        area_index_.find(hash, [&](std::uint32_t i) { return lookups_[i].key == key; });
     if (found != PositionIndex::none) return found;
 
     const std::uint32_t index = as_index(areas_.size());
-    AreaEntry& area = areas_.emplace_back();
-    area.name = name;
-    area.key = key;
+    areas_.emplace_back().name = name;
+    lookups_.emplace_back().key = key;
     area_index_.add(hash, index);
     return index;
 }
 
+// Any other area is found again through the index of names.
+TrafficTables::AreaLookup& TrafficTables::lookup_by_name(const AreaEntry& area) {
+    const std::uint32_t found = area_index_.find(
+        area_hash(FoldedName(area.name)), [&](std::uint32_t i) { return &areas_[i] == &area; });
+    if (found == PositionIndex::none) throw std::invalid_argument("an area of other tables");
+    return lookups_[found];
+}
+
 // Small areas are searched directly; larger ones through their index.
-std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, const NodeAddress& address) {
+std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& lookup,
+                                              const NodeAddress& address) {
     auto& nodes = area.nodes;
-    const std::uint64_t key = node_hash(address);
     if (nodes.size() > linear_node_limit) {
-        const std::uint32_t found =
-            area.node_index.find(key, [&](std::uint32_t i) { return nodes[i].address == address; });
+        const std::uint32_t found = lookup.node_index.find(
+            node_hash(address), [&](std::uint32_t i) { return nodes[i].address == address; });
         if (found != PositionIndex::none) return found;
     } else {
         const auto found = std::ranges::find_if(
@@ -85,18 +86,18 @@ std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, const NodeAddress
         if (found != nodes.end()) return as_index(static_cast<std::size_t>(found - nodes.begin()));
     }
     nodes.push_back(AreaNode{address, 0, 0});
-    index_new_node(area);
+    index_new_node(area, lookup);
     add_node_total(address);
     return as_index(nodes.size() - 1);
 }
 
 // The index starts when an area outgrows the direct search, with every node so far.
-void TrafficTables::index_new_node(AreaEntry& area) {
+void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
     const auto& nodes = area.nodes;
     if (nodes.size() <= linear_node_limit) return;
     const std::size_t first = nodes.size() == linear_node_limit + 1 ? 0 : nodes.size() - 1;
     for (std::size_t i = first; i < nodes.size(); ++i) {
-        area.node_index.add(node_hash(nodes[i].address), as_index(i));
+        lookup.node_index.add(node_hash(nodes[i].address), as_index(i));
     }
 }
 
@@ -104,19 +105,29 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
     if (!area.nodes.empty()) return;
     count = std::min(count, most_nodes_expected);
     area.nodes.reserve(count);
-    if (count > linear_node_limit) area.node_index.reserve(count);
+    if (count > linear_node_limit) lookup_for(area).node_index.reserve(count);
 }
 
 void TrafficTables::add_node_total(const NodeAddress& address) {
-    if (find_node_total(address) != nullptr) return;
+    if (find_node_total_position(address) != PositionIndex::none) return;
     node_total_index_.add(node_hash(address), as_index(node_totals_.size()));
     node_totals_.push_back(NodeTotal{address});
 }
 
-NodeTotal* TrafficTables::find_node_total(const NodeAddress& address) {
-    const std::uint32_t found = node_total_index_.find(
+std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {
+    return node_total_index_.find(
         node_hash(address), [&](std::uint32_t i) { return node_totals_[i].address == address; });
+}
+
+NodeTotal* TrafficTables::find_node_total(const NodeAddress& address) {
+    const std::uint32_t found = find_node_total_position(address);
     return found == PositionIndex::none ? nullptr : &node_totals_[found];
+}
+
+std::optional<std::size_t> TrafficTables::node_total_position(const NodeAddress& address) const {
+    const std::uint32_t found = find_node_total_position(address);
+    if (found == PositionIndex::none) return std::nullopt;
+    return found;
 }
 
 }  // namespace tarnwick

@@ -1,70 +1,28 @@
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "config/keyed_hash.hpp"
 #include "config/node_address.hpp"
+#include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
+#include "intake/folded_name.hpp"
 #include "intake/newest_first.hpp"
+#include "intake/node_total.hpp"
 #include "intake/position_index.hpp"
 
 namespace tarnwick {
 
-/// An area name with only a..z folded to A..Z, held in place so that the
-/// lookup compares names without touching any other memory.
-struct FoldedName {
-    static constexpr std::size_t capacity = 30;  ///< a statistics file's name field
-
-    std::array<char, capacity> bytes{};  ///< zero after the name
-    std::uint8_t length = 0;
-
-    /// Throws std::length_error for a name longer than `capacity`.
-    explicit FoldedName(std::string_view name);
-    FoldedName() = default;
-
-    std::string_view view() const { return {bytes.data(), length}; }
-    friend bool operator==(const FoldedName&, const FoldedName&) = default;
-};
-
-/// One echomail area, merged over every block read for it.
-struct AreaEntry {
-    static constexpr std::uint32_t no_index = UINT32_MAX;
-
-    std::string name;  ///< as first read, letter case included
-    std::uint64_t msgs_in = 0;
-    std::uint64_t bytes_in = 0;   ///< hundreds of bytes
-    std::uint64_t bytes_out = 0;  ///< set by compute_totals
-    std::uint64_t msgs_out = 0;   ///< set by compute_totals
-    std::uint16_t area_type = 0;  ///< of the block read last; 1 = pass-through
-
-    /// The nodes in the order they were created; walk them newest_first().
-    std::vector<AreaNode> nodes;
-
-    // Lookup aids kept by TrafficTables: statistics files list areas and nodes
-    // in the same order day after day, so the record that followed last time
-    // is tried before the hash index.
-    FoldedName key;            ///< `name` folded: what the lookups compare
-    PositionIndex node_index;  ///< of `nodes`, once the area has more than a few
-    std::uint32_t node_hint = 0;
-    std::uint32_t successor = no_index;
-
-    auto nodes_newest_first() const { return NewestFirst(nodes); }
-};
-
-/// A node met in any area: NODE TOTALS has one row per record.
-struct NodeTotal {
-    NodeAddress address;
-};
-
 /// The merged statistics: areas by name, their nodes by address, and one
 /// NodeTotal per address met in any area. Records are never removed; every
-/// list is walked newest first, which is the order of the report.
+/// list is walked newest first, which is the order of the report. The
+/// records hold traffic only; what finds them fast is kept here, beside them.
 class TrafficTables {
   public:
     TrafficTables() = default;
@@ -73,17 +31,25 @@ class TrafficTables {
 
     /// The area of this name (ASCII letters compared without regard to case),
     /// new or old. A name has at most 30 characters, as a file's name field.
+    /// The reference stays valid as long as the tables.
     AreaEntry& find_or_add_area(std::string_view name);
 
-    /// The node of this address in `area`, new or old; also makes sure a
-    /// NodeTotal exists for it. The reference is valid until the next call.
-    /// The hint check is inline: it settles nearly every node record.
+    /// The node of this address in `area`, an area of these tables, new or
+    /// old; also makes sure a NodeTotal exists for it. The reference is valid
+    /// until the next call. Inline: the hint settles nearly every node record
+    /// of the area that find_or_add_area() gave last.
     AreaNode& find_or_add_area_node(AreaEntry& area, const NodeAddress& address) {
-        std::uint32_t index = area.node_hint;
-        if (index >= area.nodes.size() || !same_bits(area.nodes[index].address, address)) {
-            index = lookup_area_node(area, address);
+        AreaLookup& lookup = lookup_for(area);
+        // The hint is at most one past the last node: compared as pointers,
+        // the end needs no division by the size of a node.
+        AreaNode* const hinted = area.nodes.data() + lookup.node_hint;
+        if (hinted != area.nodes.data() + area.nodes.size() &&
+            same_bits(hinted->address, address)) {
+            ++lookup.node_hint;
+            return *hinted;
         }
-        area.node_hint = index + 1;
+        const std::uint32_t index = lookup_area_node(area, lookup, address);
+        lookup.node_hint = index + 1;
         return area.nodes[index];
     }
 
@@ -93,36 +59,72 @@ class TrafficTables {
     /// The NodeTotal of an address, or null.
     NodeTotal* find_node_total(const NodeAddress& address);
 
+    /// Where the NodeTotal of an address stands in creation order (0 for the
+    /// first one created), or nothing: lets a caller keep figures of its own
+    /// per node in an array beside node_totals().
+    std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
+
     auto areas() { return NewestFirst(areas_); }
     auto areas() const { return NewestFirst(areas_); }
     auto node_totals() { return NewestFirst(node_totals_); }
     auto node_totals() const { return NewestFirst(node_totals_); }
 
   private:
+    static constexpr std::uint32_t no_area = UINT32_MAX;
+
+    // How an area's records are found. Statistics files list areas and nodes
+    // in the same order day after day, so the area that followed last time,
+    // and the node that followed the last one, are tried before any index.
+    struct AreaLookup {
+        FoldedName key;                     ///< the area's name folded: what lookups compare
+        PositionIndex node_index;           ///< of the area's nodes, once it has more than a few
+        std::uint32_t node_hint = 0;        ///< after the node found last; at most the node count
+        std::uint32_t successor = no_area;  ///< the area found after this one last time
+    };
+
     // All four parts compared at once: an address is 8 bytes without padding.
     static bool same_bits(const NodeAddress& a, const NodeAddress& b) {
         static_assert(sizeof(NodeAddress) == sizeof(std::uint64_t));
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     }
 
-    std::uint32_t lookup_area(std::string_view name, std::uint32_t expected);
-    void prefetch_for_search(const AreaEntry& area) const;
-    std::uint32_t lookup_area_node(AreaEntry& area, const NodeAddress& address);
-    void index_new_node(AreaEntry& area);
+    // The area found last is the one its nodes are asked for.
+    AreaLookup& lookup_for(const AreaEntry& area) {
+        return &area == last_entry_ ? *last_lookup_ : lookup_by_name(area);
+    }
+    AreaLookup& lookup_by_name(const AreaEntry& area);
+    std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
+    void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
+    std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    void index_new_node(const AreaEntry& area, AreaLookup& lookup);
     void add_node_total(const NodeAddress& address);
+    std::uint32_t find_node_total_position(const NodeAddress& address) const;
+
+    // Area names come from the files too: hashed under a key of this run.
+    std::uint64_t area_hash(const FoldedName& key) const { return keyed_hash_(key.view()); }
 
     // A statistics file chooses its addresses: with a fixed hash it could
     // pile every node into one probe run and make each lookup a long walk.
-    // Scrambling the key with a multiplier drawn per run prevents that.
+    // An address is one 64-bit word, and that word times an odd multiplier
+    // drawn per run is a universal hash: any two given addresses share a
+    // slot only about as often as two random slots would, over the
+    // multipliers a run may draw, and a file cannot know which one it got.
+    // That costs one multiplication, where the keyed hash of the names would
+    // add a third to the time of reading: it would be asked for most node
+    // records that come out of their usual order.
     std::uint64_t node_hash(const NodeAddress& address) const {
         return address_key(address) * node_hash_multiplier_;
     }
     static std::uint64_t random_odd_multiplier();
 
+    KeyedHash keyed_hash_{HashKey::random()};
     std::uint64_t node_hash_multiplier_ = random_odd_multiplier();
-    std::deque<AreaEntry> areas_;  // creation order
-    PositionIndex area_index_;     // of areas_, by key
-    std::uint32_t last_area_ = AreaEntry::no_index;
+    std::deque<AreaEntry> areas_;      // creation order; references stay valid
+    std::vector<AreaLookup> lookups_;  // of areas_, position by position
+    PositionIndex area_index_;         // of areas_, by key
+    std::uint32_t last_area_ = no_area;
+    const AreaEntry* last_entry_ = nullptr;  // areas_[last_area_]
+    AreaLookup* last_lookup_ = nullptr;      // &lookups_[last_area_]
 
     std::deque<NodeTotal> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address

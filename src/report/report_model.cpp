@@ -1,7 +1,6 @@
 #include "report/report_model.hpp"
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "intake/stat_records.hpp"
@@ -59,27 +58,6 @@ std::size_t node_total_count(const TrafficTables& tables) {
     return static_cast<std::size_t>(totals.end() - totals.begin());
 }
 
-// Where each address's NodeTotal stands in the tables' creation order.
-class NodeTotalPositions {
-  public:
-    explicit NodeTotalPositions(const TrafficTables& tables) {
-        std::size_t position = node_total_count(tables);
-        positions_.reserve(position);
-        for (const NodeTotal& total : tables.node_totals()) {
-            positions_.emplace(address_key(total.address), --position);
-        }
-    }
-
-    std::optional<std::size_t> find(const NodeAddress& address) const {
-        const auto found = positions_.find(address_key(address));
-        if (found == positions_.end()) return std::nullopt;
-        return found->second;
-    }
-
-  private:
-    std::unordered_map<std::uint64_t, std::size_t> positions_;
-};
-
 struct CostSums {
     double bytes = 0.0;
     double msgs = 0.0;
@@ -92,11 +70,7 @@ struct CostSums {
 class ReportWalk {
   public:
     ReportWalk(const TrafficTables& tables, const InboundTotals& totals, ReportSink& sink)
-        : tables_(tables),
-          totals_(totals),
-          sink_(sink),
-          positions_(tables),
-          sums_(node_total_count(tables)) {}
+        : tables_(tables), totals_(totals), sink_(sink), sums_(node_total_count(tables)) {}
 
     void area(const AreaEntry& area) {
         const AreaFigures figures = area_figures(area, totals_);
@@ -117,15 +91,10 @@ class ReportWalk {
     }
 
   private:
-    // The one place that finds a NodeTotal's position among the node totals.
-    std::optional<std::size_t> node_total_position(const NodeAddress& address) const {
-        return positions_.find(address);
-    }
-
     void node_row(const AreaEntry& area, const AreaNode& node) {
         const NodeRowFigures row = node_row_figures(area, node, totals_);
         // Every area node has its NodeTotal; should one lack it, its shares go unrecorded.
-        if (const auto position = node_total_position(row.address)) {
+        if (const auto position = tables_.node_total_position(row.address)) {
             sums_[*position].bytes += row.bytes_cost;
             sums_[*position].msgs += row.msgs_cost;
         }
@@ -135,7 +104,6 @@ class ReportWalk {
     const TrafficTables& tables_;
     const InboundTotals& totals_;
     ReportSink& sink_;
-    const NodeTotalPositions positions_;
     std::vector<CostSums> sums_;
 };
 

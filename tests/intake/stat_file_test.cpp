@@ -26,8 +26,10 @@ void read_from_memory(const Bytes& bytes, TrafficTables& tables, const Settings&
     read_stat_file(source, tables, settings);
 }
 
-// As the driver reads: a file on disk, opened as raw bytes.
-void read_from_file(const Bytes& bytes, TrafficTables& tables, const Settings& settings) {
+// As the driver reads: a file on disk, opened as raw bytes, read through the
+// run's one buffer.
+void read_from_file(const Bytes& bytes, TrafficTables& tables, const Settings& settings,
+                    ReadBuffer& buffer) {
     // Unique: test binaries of several build directories may run at once.
     const std::string path = ::testing::TempDir() + "tarnwick_stat_file_test_" +
                              std::to_string(std::random_device{}()) + ".dat";
@@ -37,10 +39,15 @@ void read_from_file(const Bytes& bytes, TrafficTables& tables, const Settings& s
     ASSERT_EQ(std::fclose(out), 0);
     std::FILE* in = std::fopen(path.c_str(), "rb");
     ASSERT_NE(in, nullptr);
-    ByteSource source(in);
+    ByteSource source(in, buffer);
     read_stat_file(source, tables, settings);
     std::fclose(in);
     std::remove(path.c_str());
+}
+
+void read_from_file(const Bytes& bytes, TrafficTables& tables, const Settings& settings) {
+    ReadBuffer buffer;
+    read_from_file(bytes, tables, settings, buffer);
 }
 
 std::string read_text(const Bytes& bytes, const Settings& settings = {}) {
@@ -212,6 +219,42 @@ TEST(ReadStatFile, FileSourceAgreesWithMemoryAcrossBufferRefills) {
             EXPECT_EQ(area.nodes.size(), 65536u);
         }
     }
+}
+
+// A run reads every file through one buffer: nothing one file left in it
+// may show in the next, whether that file was longer than the buffer, cut
+// short, empty or skipped past its end.
+TEST(ReadStatFile, ManyFilesThroughOneBufferReadAsEachAlone) {
+    StatWriter big;
+    big.area("BIG", 1, 100);
+    for (std::uint16_t i = 0; i < 20000; ++i) big.node({1, 1, i, 0}, 1, 100);
+    const std::vector<Bytes> files = {
+        big.bytes(),
+        first_bytes(StatWriter()
+                        .area("CUT", 5, 500, 0, 3)
+                        .node(address("1:1/1"), 2, 200)
+                        .node(address("1:1/2"), 3, 300),
+                    4 + 42 + 16 + 15),
+        {},
+        StatWriter().other(5, 500, 10).bytes(),
+        several_records.bytes(),
+        Bytes{2, 0, 0},
+        area_a.bytes(),
+        first_bytes(several_records, 100),
+    };
+    ASSERT_GT(files.front().size(), ByteSource::buffer_size);
+
+    TrafficTables through_one_buffer;
+    TrafficTables from_memory;
+    ReadBuffer buffer;
+    for (const Bytes& file : files) {
+        read_from_file(file, through_one_buffer, adding("9:9/9"), buffer);
+        read_from_memory(file, from_memory, adding("9:9/9"));
+    }
+    const std::string text = tables_text(through_one_buffer);
+    EXPECT_TRUE(text == tables_text(from_memory));
+    EXPECT_NE(text.find("\nCUT 5/5 t0: 1:1/1 2/2\nBIG 1/1 t0: 9:9/9 1/1, 1:1/19999 1/1, "),
+              std::string::npos);
 }
 
 struct SettingsCase {

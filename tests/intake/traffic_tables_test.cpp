@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "colliding_names.hpp"
 #include "config/ascii_case.hpp"
 #include "stat_writer.hpp"
 #include "tables_text.hpp"
@@ -133,6 +138,80 @@ TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
               "B 0/0 t0: 1:1/1 0/0, 1:1/3 0/0\n"
               "A 0/0 t0: 1:1/2 0/0, 1:1/1 0/0\n"
               "totals: 1:1/3 1:1/2 1:1/1");
+}
+
+// A report keeps its own figures per node in an array beside node_totals():
+// position i is the i-th NodeTotal created, the last one walked first.
+TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
+    TrafficTables tables;
+    AreaEntry& a = tables.find_or_add_area("A");
+    tables.find_or_add_area_node(a, address("1:1/1"));
+    tables.find_or_add_area_node(a, address("1:1/2"));
+    AreaEntry& b = tables.find_or_add_area("B");
+    tables.find_or_add_area_node(b, address("1:1/2"));
+    tables.find_or_add_area_node(b, address("1:1/3"));
+
+    EXPECT_EQ(tables.node_total_position(address("1:1/1")), 0u);
+    EXPECT_EQ(tables.node_total_position(address("1:1/2")), 1u);
+    EXPECT_EQ(tables.node_total_position(address("1:1/3")), 2u);
+    EXPECT_EQ(tables.node_total_position(address("1:1/3.1")), std::nullopt);
+    std::size_t walked = 3;
+    for (const NodeTotal& total : tables.node_totals()) {
+        EXPECT_EQ(tables.node_total_position(total.address), --walked);
+    }
+}
+
+// The reader asks for the nodes of the area it found last; anyone else may
+// ask for any area's, small or indexed, and gets the same records.
+TEST(TrafficTables, NodesOfAnyAreaNotOnlyTheOneFoundLast) {
+    TrafficTables tables;
+    AreaEntry& small = tables.find_or_add_area("SMALL");
+    AreaEntry& large = tables.find_or_add_area("LARGE");
+    for (std::uint16_t i = 0; i < 20; ++i) tables.find_or_add_area_node(large, {1, 1, i, 0});
+    tables.find_or_add_area("OTHER");
+    for (std::uint16_t i = 20; i-- > 0;) {
+        tables.find_or_add_area_node(large, {1, 1, i, 0}).msgs_out += i;
+        tables.find_or_add_area_node(small, {1, 1, static_cast<std::uint16_t>(i % 3), 0})
+            .msgs_out += 1;
+    }
+    EXPECT_EQ(large.nodes.size(), 20u);
+    EXPECT_EQ(large.nodes[7].msgs_out, 7u);
+    ASSERT_EQ(small.nodes.size(), 3u);
+    EXPECT_EQ(small.nodes[0].address, (NodeAddress{1, 1, 1, 0}));
+    EXPECT_EQ(small.nodes[0].msgs_out, 7u);
+    EXPECT_EQ(std::ranges::distance(tables.node_totals()), 20);
+}
+
+TEST(TrafficTables, RefuseNodesForAnAreaOfOtherTables) {
+    TrafficTables tables;
+    TrafficTables other;
+    tables.find_or_add_area("A");
+    AreaEntry& foreign = other.find_or_add_area("A");
+    EXPECT_THROW(tables.find_or_add_area_node(foreign, address("1:1/1")), std::invalid_argument);
+}
+
+// Names that libstdc++'s std::hash cannot tell apart, as a hostile file may
+// hold them: each is an area of its own, found again in any letter case.
+TEST(TrafficTables, AreaNamesMadeToCollideUnderStdHashStayApart) {
+    const std::vector<std::string> names = testing::names_colliding_under_std_hash(2000);
+#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
+    const std::size_t collision = std::hash<std::string_view>{}(names.front());
+    for (const std::string& name : names) {
+        ASSERT_EQ(std::hash<std::string_view>{}(name), collision) << name;
+    }
+#endif
+    TrafficTables tables;
+    std::vector<const AreaEntry*> entries;
+    for (const std::string& name : names) entries.push_back(&tables.find_or_add_area(name));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string lower = names[i];
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        ASSERT_EQ(&tables.find_or_add_area(lower), entries[i]) << names[i];
+        ASSERT_EQ(entries[i]->name, names[i]);
+    }
+    EXPECT_EQ(std::ranges::distance(tables.areas()), 2000);
 }
 
 // The tables as Tarnwick's lists are defined: linear walks from the head.

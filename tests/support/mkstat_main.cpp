@@ -5,6 +5,9 @@
 //   other TYPE LENGTH [actual=N]
 //   bytes HEX...                  raw bytes
 //   truncate N                    cut the file to its first N bytes
+//   colliding_areas COUNT MSGS_IN BYTES_IN
+//                                 COUNT area blocks without node records whose
+//                                 names all have one std::hash (libstdc++)
 // NAME may use \xNN escapes; "" is the empty name.
 #include <fstream>
 #include <iostream>
@@ -12,11 +15,12 @@
 #include <sstream>
 #include <string>
 
-#include "stat_writer.hpp"
+#include "colliding_names.hpp"
+#include "format/stat_writer.hpp"
 
 namespace {
 
-using tarnwick::testing::StatWriter;
+using tarnwick::StatWriter;
 
 std::string unescape(const std::string& token) {
     if (token == "\"\"") return "";
@@ -61,6 +65,15 @@ void area_line(std::istringstream& in, StatWriter& writer) {
                             static_cast<std::uint16_t>(type.value_or(0)), node_count);
 }
 
+void colliding_areas_line(std::istringstream& in, StatWriter& writer) {
+    std::string count, msgs, bytes;
+    in >> count >> msgs >> bytes;
+    for (const std::string& name :
+         tarnwick::testing::names_colliding_under_std_hash(number(count))) {
+        writer.area(name, number(msgs), number(bytes));
+    }
+}
+
 void other_line(std::istringstream& in, StatWriter& writer) {
     std::string type, length, rest;
     in >> type >> length;
@@ -97,7 +110,7 @@ int main(int argc, char** argv) {
             } else if (word == "node") {
                 std::string address, msgs, bytes;
                 in >> address >> msgs >> bytes;
-                writer.node(tarnwick::testing::address(address), number(msgs), number(bytes));
+                writer.node(tarnwick::address_from_text(address), number(msgs), number(bytes));
             } else if (word == "other") {
                 other_line(in, writer);
             } else if (word == "bytes") {
@@ -105,6 +118,8 @@ int main(int argc, char** argv) {
                 for (std::string hex; in >> hex;)
                     raw.push_back(static_cast<std::uint8_t>(std::stoul(hex, nullptr, 16)));
                 writer.raw(raw);
+            } else if (word == "colliding_areas") {
+                colliding_areas_line(in, writer);
             } else if (word == "truncate") {
                 std::string n;
                 in >> n;

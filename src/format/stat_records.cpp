@@ -1,4 +1,4 @@
-#include "intake/stat_records.hpp"
+#include "format/stat_records.hpp"
 
 #include <algorithm>
 

@@ -1,11 +1,13 @@
-#include "stat_writer.hpp"
+#include "format/stat_writer.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <stdexcept>
 
-namespace tarnwick::testing {
+#include "format/stat_records.hpp"
 
+namespace tarnwick {
+
+// Little-endian, whatever the machine: least significant byte first.
 void StatWriter::put16(std::uint16_t value) {
     bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
     bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
@@ -16,6 +18,7 @@ void StatWriter::put32(std::uint32_t value) {
     put16(static_cast<std::uint16_t>(value >> 16));
 }
 
+// An area written without a node_count gets the number of its node() calls.
 void StatWriter::close_block() {
     if (open_count_offset_) {
         bytes_[*open_count_offset_] = static_cast<std::uint8_t>(open_nodes_ & 0xFF);
@@ -35,10 +38,11 @@ StatWriter& StatWriter::area_with_length(std::uint16_t record_length, std::strin
                                          std::uint16_t area_type,
                                          std::optional<std::uint16_t> node_count) {
     close_block();
-    if (name.size() > 30) throw std::invalid_argument("area name longer than 30 bytes");
-    put16(2);
+    constexpr std::size_t name_size = StatAreaHeader::name_field_size;
+    if (name.size() > name_size) throw std::invalid_argument("area name longer than 30 bytes");
+    put16(area_block_type);
     put16(record_length);
-    for (std::size_t i = 0; i < 30; ++i) {
+    for (std::size_t i = 0; i < name_size; ++i) {
         bytes_.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
     }
     put32(msgs_in);
@@ -82,12 +86,16 @@ std::vector<std::uint8_t> StatWriter::bytes() const {
     return copy.bytes_;
 }
 
-void StatWriter::write_to(const std::string& path) const {
+bool StatWriter::write(std::FILE* out) const {
     const auto data = bytes();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(data.data()),
-               static_cast<std::streamsize>(data.size()));
-    if (!file) throw std::runtime_error("cannot write " + path);
+    return data.empty() || std::fwrite(data.data(), 1, data.size(), out) == data.size();
+}
+
+void StatWriter::write_to(const std::string& path) const {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) throw std::runtime_error("cannot write " + path);
+    const bool written = write(file);
+    if (std::fclose(file) != 0 || !written) throw std::runtime_error("cannot write " + path);
 }
 
 namespace {
@@ -106,7 +114,7 @@ std::uint16_t part(std::string_view& text, char terminator) {
 
 }  // namespace
 
-NodeAddress address(std::string_view text) {
+NodeAddress address_from_text(std::string_view text) {
     NodeAddress a;
     a.zone = part(text, ':');
     a.net = part(text, '/');
@@ -116,4 +124,4 @@ NodeAddress address(std::string_view text) {
     return a;
 }
 
-}  // namespace tarnwick::testing
+}  // namespace tarnwick

@@ -1,14 +1,14 @@
-#include "intake/byte_source.hpp"
+#include "format/byte_source.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 namespace tarnwick {
 
-ByteSource::ByteSource(std::FILE* file) : file_(file), buffer_(buffer_size) {
+ByteSource::ByteSource(std::FILE* file, ReadBuffer& buffer) : file_(file), buffer_(buffer.data()) {
     // Our buffer is the only one: stdio would copy every byte a second time.
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    position_ = end_ = buffer_.data();
+    position_ = end_ = buffer_;
 }
 
 ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
@@ -18,9 +18,9 @@ ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
 bool ByteSource::refill() {
     if (file_ == nullptr) return false;
     const std::size_t left = available();
-    std::memmove(buffer_.data(), position_, left);
-    const std::size_t got = std::fread(buffer_.data() + left, 1, buffer_.size() - left, file_);
-    position_ = buffer_.data();
+    std::memmove(buffer_, position_, left);
+    const std::size_t got = std::fread(buffer_ + left, 1, buffer_size - left, file_);
+    position_ = buffer_;
     end_ = position_ + left + got;
     delivered_ += got;
     return got > 0;

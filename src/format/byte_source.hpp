@@ -4,18 +4,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
-#include <vector>
+
+#include "format/read_buffer.hpp"
 
 namespace tarnwick {
 
-/// Sequential reader of a statistics file through a large buffer of its own.
-/// Only reads forward, so pipes and character devices work as well as files.
+/// Sequential reader of a statistics file through a large buffer. Only reads
+/// forward, so pipes and character devices work as well as files.
 class ByteSource {
   public:
-    static constexpr std::size_t buffer_size = 256 * 1024;
+    static constexpr std::size_t buffer_size = ReadBuffer::size;
 
-    /// Reads an open stream; must be handed over before any other I/O on it.
-    explicit ByteSource(std::FILE* file);
+    /// Reads an open stream through `buffer`, which no other ByteSource may
+    /// use at the same time; the stream must be handed over before any other
+    /// I/O on it.
+    ByteSource(std::FILE* file, ReadBuffer& buffer);
     /// Reads bytes already in memory (tests, fuzzing).
     explicit ByteSource(std::span<const std::uint8_t> bytes);
 
@@ -46,7 +49,7 @@ class ByteSource {
     bool ensure(std::size_t count);
 
     std::FILE* file_ = nullptr;
-    std::vector<std::uint8_t> buffer_;
+    std::uint8_t* buffer_ = nullptr;
     const std::uint8_t* position_ = nullptr;
     const std::uint8_t* end_ = nullptr;
     std::uint64_t delivered_ = 0;  ///< bytes that have entered the buffer

@@ -1,0 +1,76 @@
+#include "format/record_walker.hpp"
+
+namespace tarnwick {
+namespace {
+
+std::size_t bytes_since(const ByteSource& source, std::uint64_t offset) {
+    return static_cast<std::size_t>(source.offset() - offset);
+}
+
+// The block's header, then its node records in as few runs as the buffer
+// allows. False when the file ended inside the block.
+bool walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
+                     const StatRecordHeader& record) {
+    const std::uint64_t header_offset = source.offset();
+    const std::uint8_t* header_bytes = source.take(StatAreaHeader::size);
+    if (header_bytes == nullptr) {
+        visitor.short_read({RecordPiece::area_header, header_offset,
+                            bytes_since(source, header_offset), StatAreaHeader::size});
+        return false;
+    }
+    const StatAreaHeader header = decode_area_header(header_bytes);
+    visitor.area_header(offset, record, header);
+
+    for (std::size_t left = header.node_count; left > 0;) {
+        const std::uint64_t run_offset = source.offset();
+        const auto run = source.take_records(StatNodeRecord::size, left);
+        if (run.empty()) {
+            const auto number = static_cast<std::uint32_t>(header.node_count - left + 1);
+            visitor.short_read({RecordPiece::node_record, run_offset,
+                                bytes_since(source, run_offset), StatNodeRecord::size, number,
+                                header.node_count});
+            return false;
+        }
+        visitor.node_records({run_offset, run});
+        left -= run.size() / StatNodeRecord::size;
+    }
+    visitor.block_end();
+    return true;
+}
+
+// A record's length counts only for other types; false when the file ended
+// before the record did.
+bool skip_other_record(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
+                       const StatRecordHeader& record) {
+    const std::uint64_t body_offset = source.offset();
+    source.skip(record.record_length);
+    const std::uint64_t skipped = source.offset() - body_offset;
+    visitor.other_record(offset, record, skipped);
+    return skipped == record.record_length;
+}
+
+}  // namespace
+
+void walk_records(ByteSource& source, RecordVisitor& visitor) {
+    for (;;) {
+        const std::uint64_t offset = source.offset();
+        const std::uint8_t* bytes = source.take(StatRecordHeader::size);
+        if (bytes == nullptr) {
+            const std::size_t got = bytes_since(source, offset);
+            if (got == 0) {
+                visitor.file_end(offset);
+            } else {
+                visitor.short_read(
+                    {RecordPiece::record_header, offset, got, StatRecordHeader::size});
+            }
+            return;
+        }
+        const StatRecordHeader record = decode_record_header(bytes);
+        const bool whole = record.record_type == area_block_type
+                               ? walk_area_block(source, visitor, offset, record)
+                               : skip_other_record(source, visitor, offset, record);
+        if (!whole) return;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/node_address.hpp"
+
+namespace tarnwick {
+
+/// Writes statistics files record by record, the one writer that tests,
+/// tools and benchmarks share, so that every file they make reads like the
+/// data it holds. An area's node_count is the number of node() calls that
+/// follow it unless one is given.
+class StatWriter {
+  public:
+    StatWriter& area(std::string_view name, std::uint32_t msgs_in, std::uint32_t bytes_in,
+                     std::uint16_t area_type = 0,
+                     std::optional<std::uint16_t> node_count = std::nullopt);
+    StatWriter& node(const NodeAddress& address, std::uint32_t msgs_out, std::uint32_t bytes_out);
+    /// A record of another type: its header, then `actual_length` zero bytes
+    /// (the declared length by default).
+    StatWriter& other(std::uint16_t record_type, std::uint16_t record_length,
+                      std::optional<std::size_t> actual_length = std::nullopt);
+    /// An area block header with any record_length.
+    StatWriter& area_with_length(std::uint16_t record_length, std::string_view name,
+                                 std::uint32_t msgs_in, std::uint32_t bytes_in,
+                                 std::uint16_t area_type = 0,
+                                 std::optional<std::uint16_t> node_count = std::nullopt);
+    /// Bytes as they are, which need not make a record.
+    StatWriter& raw(const std::vector<std::uint8_t>& bytes);
+
+    std::vector<std::uint8_t> bytes() const;
+    /// False when not every byte could be written to `out`.
+    bool write(std::FILE* out) const;
+    /// Creates or replaces the file; throws std::runtime_error when it cannot.
+    void write_to(const std::string& path) const;
+
+  private:
+    void put16(std::uint16_t value);
+    void put32(std::uint32_t value);
+    void close_block();
+
+    std::vector<std::uint8_t> bytes_;
+    std::optional<std::size_t> open_count_offset_;  // node_count to fill in
+    std::uint16_t open_nodes_ = 0;
+};
+
+/// Parses "zone:net/node.point" (point optional) strictly, all four parts
+/// decimal numbers up to 65535; throws std::invalid_argument otherwise. For
+/// the tools that describe files in text, unlike the lenient configuration.
+NodeAddress address_from_text(std::string_view text);
+
+}  // namespace tarnwick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "intake/area_node.hpp"
+#include "intake/newest_first.hpp"
+
+namespace tarnwick {
+
+/// The area type that marks a pass-through area: its traffic passes the hub
+/// on its way, so the added node is not credited with it and the report may
+/// mark it. Every other value is an ordinary area.
+inline constexpr std::uint16_t passthru_area_type = 1;
+
+/// One echomail area, merged over every block read for it.
+struct AreaEntry {
+    std::string name;  ///< as first read, letter case included
+    std::uint64_t msgs_in = 0;
+    std::uint64_t bytes_in = 0;   ///< hundreds of bytes
+    std::uint64_t bytes_out = 0;  ///< set by compute_totals
+    std::uint64_t msgs_out = 0;   ///< set by compute_totals
+    std::uint16_t area_type = 0;  ///< of the block read last
+
+    /// The nodes in the order they were created; walk them newest_first().
+    std::vector<AreaNode> nodes;
+
+    auto nodes_newest_first() const { return NewestFirst(nodes); }
+};
+
+}  // namespace tarnwick

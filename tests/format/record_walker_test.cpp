@@ -1,0 +1,153 @@
+#include "format/record_walker.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "stat_writer.hpp"
+#include "walk_log.hpp"
+
+namespace tarnwick {
+namespace {
+
+using testing::address;
+using testing::StatWriter;
+using testing::walk_log;
+
+using Bytes = std::vector<std::uint8_t>;
+using Lines = std::vector<std::string>;
+
+Bytes cut(Bytes bytes, std::size_t length) {
+    bytes.resize(length);
+    return bytes;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct WalkCase {
+    const char* name;
+    Bytes file;
+    Lines expected;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
+class Walks : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(Walks, MeetEveryRecordInFileOrderAndEndOnce) {
+    EXPECT_EQ(walk_log(GetParam().file), GetParam().expected);
+}
+
+const Bytes area_a = StatWriter().area("A", 1, 100).node(address("1:1/1"), 1, 100).bytes();
+const Lines area_a_lines = {"area @0 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=0",
+                            "node @46 1:1/1 1 100", "block end"};
+
+Lines with(Lines lines, const Lines& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Walks,
+    ::testing::Values(
+        WalkCase{"EmptyFile", {}, {"end @0"}},
+        WalkCase{"SeveralRecords",
+                 StatWriter()
+                     .other(7, 3)
+                     .area("ECHO", 10, 1000)
+                     .node(address("1:1/1"), 3, 300)
+                     .node(address("1:1/2.5"), 4, 400)
+                     .area("PASS", 5, 500, 1)
+                     .node(address("1:1/1"), 5, 500)
+                     .area("EMPTY", 2, 200)
+                     .bytes(),
+                 {"other @0 type=7 length=3 skipped=3",
+                  "area @7 \"ECHO\" msgs_in=10 bytes_in=1000 nodes=2 type=0 length=0",
+                  "node @53 1:1/1 3 300", "node @69 1:1/2.5 4 400", "block end",
+                  "area @85 \"PASS\" msgs_in=5 bytes_in=500 nodes=1 type=1 length=0",
+                  "node @131 1:1/1 5 500", "block end",
+                  "area @147 \"EMPTY\" msgs_in=2 bytes_in=200 nodes=0 type=0 length=0", "block end",
+                  "end @193"}},
+        WalkCase{"OtherRecordOfLengthZero", StatWriter().other(9, 0).bytes() + area_a,
+                 with({"other @0 type=9 length=0 skipped=0"},
+                      {"area @4 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=0",
+                       "node @50 1:1/1 1 100", "block end", "end @66"})},
+        WalkCase{"OtherRecordHidesAnAreaBlock",
+                 StatWriter().other(3, 62, 0).bytes() + area_a + area_a,
+                 with({"other @0 type=3 length=62 skipped=62"},
+                      {"area @66 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=0",
+                       "node @112 1:1/1 1 100", "block end", "end @128"})},
+        WalkCase{"OtherRecordPastTheEndIsTheLastCall",
+                 area_a + StatWriter().other(5, 500, 3).bytes(),
+                 with(area_a_lines, {"other @62 type=5 length=500 skipped=3"})},
+        WalkCase{"ShortRecordHeader", area_a + Bytes{2, 0, 0},
+                 with(area_a_lines, {"short record header @62: 3 of 4"})},
+        WalkCase{"ShortAreaHeader", area_a + cut(StatWriter().area("B", 5, 500).bytes(), 4 + 41),
+                 with(area_a_lines, {"short area header @66: 41 of 42"})},
+        WalkCase{"ShortNodeRecordEndsTheBlockWithoutItsEnd",
+                 cut(StatWriter()
+                         .area("A", 1, 1)
+                         .node(address("1:2/3"), 1, 1)
+                         .node(address("1:2/4"), 1, 1)
+                         .bytes(),
+                     70),
+                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=2 type=0 length=0",
+                  "node @46 1:2/3 1 1", "short node record 2 of 2 @62: 8 of 16"}},
+        WalkCase{"NodeCountBeyondTheFile",
+                 StatWriter().area("A", 1, 1, 0, 65535).node(address("1:2/3"), 1, 1).bytes(),
+                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=65535 type=0 length=0",
+                  "node @46 1:2/3 1 1", "short node record 2 of 65535 @62: 0 of 16"}},
+        WalkCase{"AreaBlockLengthIsNotUsed",
+                 StatWriter()
+                     .area_with_length(9999, "A", 1, 100)
+                     .node(address("1:1/1"), 1, 100)
+                     .area_with_length(1, "B", 2, 200)
+                     .bytes(),
+                 {"area @0 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=9999",
+                  "node @46 1:1/1 1 100", "block end",
+                  "area @62 \"B\" msgs_in=2 bytes_in=200 nodes=0 type=0 length=1", "block end",
+                  "end @108"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A file larger than the read buffer: runs and skips straddle refills, and a
+// file must walk exactly as the same bytes in memory.
+TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
+    StatWriter writer;
+    writer.area("FULL", 1, 100);
+    for (std::uint32_t i = 0; i < 65535; ++i) {
+        writer.node({1, static_cast<std::uint16_t>(i % 7), static_cast<std::uint16_t>(i), 0}, i,
+                    i * 100);
+    }
+    for (int i = 0; i < 6; ++i) {
+        writer.other(9, 65535).area("SMALL", 3, 300).node(address("2:2/2"), 1, 100).other(9, 999);
+    }
+    const Bytes bytes = cut(writer.bytes(), writer.bytes().size() - (4 + 999) - 8);
+    ASSERT_GT(bytes.size(), 4 * ByteSource::buffer_size);
+
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    ReadBuffer buffer;
+    ByteSource source(file, buffer);
+    testing::WalkLog from_file;
+    walk_records(source, from_file);
+    std::fclose(file);
+
+    const Lines from_memory = walk_log(bytes);
+    EXPECT_TRUE(from_file.lines() == from_memory);
+    // FULL's header, nodes and end; five whole rounds of other, SMALL, its
+    // node, its end and other; then other, SMALL and the short node record.
+    ASSERT_EQ(from_memory.size(), (1 + 65535 + 1) + 5 * 5 + 3);
+    EXPECT_EQ(from_memory.back(),
+              "short node record 1 of 1 @" + std::to_string(bytes.size() - 8) + ": 8 of 16");
+}
+
+}  // namespace
+}  // namespace tarnwick

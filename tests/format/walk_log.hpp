@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "config/node_address.hpp"
+#include "format/record_walker.hpp"
+
+namespace tarnwick::testing {
+
+/// Every call of a walk as one line of text, every field included, so a
+/// test states what the walker must meet as the file reads. Node records are
+/// listed one by one: how the buffer splits them into runs does not show.
+class WalkLog final : public RecordVisitor {
+  public:
+    void area_header(std::uint64_t offset, const StatRecordHeader& record,
+                     const StatAreaHeader& header) override {
+        add("area @" + std::to_string(offset) + " \"" + std::string(header.name()) + "\" msgs_in=" +
+            std::to_string(header.msgs_in) + " bytes_in=" + std::to_string(header.bytes_in) +
+            " nodes=" + std::to_string(header.node_count) + " type=" +
+            std::to_string(header.area_type) + " length=" + std::to_string(record.record_length));
+    }
+
+    void node_records(const NodeRecordRun& run) override {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const StatNodeRecord node = run[i];
+            add("node @" + std::to_string(run.offset_of(i)) + " " + format_address(node.address) +
+                " " + std::to_string(node.msgs_out) + " " + std::to_string(node.bytes_out));
+        }
+    }
+
+    void block_end() override { add("block end"); }
+
+    void other_record(std::uint64_t offset, const StatRecordHeader& record,
+                      std::uint64_t skipped) override {
+        add("other @" + std::to_string(offset) + " type=" + std::to_string(record.record_type) +
+            " length=" + std::to_string(record.record_length) +
+            " skipped=" + std::to_string(skipped));
+    }
+
+    void short_read(const ShortRead& where) override {
+        std::string piece = where.piece == RecordPiece::record_header ? "record header"
+                            : where.piece == RecordPiece::area_header
+                                ? "area header"
+                                : "node record " + std::to_string(where.node_number) + " of " +
+                                      std::to_string(where.node_count);
+        add("short " + piece + " @" + std::to_string(where.offset) + ": " +
+            std::to_string(where.got) + " of " + std::to_string(where.wanted));
+    }
+
+    void file_end(std::uint64_t offset) override { add("end @" + std::to_string(offset)); }
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+
+    std::vector<std::string> lines_;
+};
+
+/// The log of walking `bytes`.
+inline std::vector<std::string> walk_log(std::span<const std::uint8_t> bytes) {
+    ByteSource source(bytes);
+    WalkLog log;
+    walk_records(source, log);
+    return log.lines();
+}
+
+}  // namespace tarnwick::testing

@@ -13,7 +13,6 @@
 #include "format/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
-#include "capture.hpp"
 #include "property.hpp"
 #include "report/render/text_report.hpp"
 #include "report/report_model.hpp"
@@ -77,7 +76,9 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
 }
 
 void report(ByteSource& source, const Settings& settings) {
-    TrafficTables tables;
+    // A fixed key: the same input must always take the same path, or the
+    // gate's fixed seed would not give the same run twice.
+    TrafficTables tables(HashKey{0x0706050403020100, 0x0F0E0D0C0B0A0908});
     read_stat_file(source, tables, settings);
     const InboundTotals totals = compute_totals(tables, settings);
     check_tables(tables, settings);

@@ -1,7 +1,6 @@
 #include "intake/traffic_tables.hpp"
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 
 #include "intake/prefetch.hpp"
@@ -19,15 +18,6 @@ constexpr std::size_t most_nodes_expected = 4096;
 std::uint32_t as_index(std::size_t n) { return static_cast<std::uint32_t>(n); }
 
 }  // namespace
-
-std::uint64_t TrafficTables::random_odd_multiplier() {
-    try {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32 | device()) | 1;
-    } catch (const std::exception&) {
-        return 0x9E3779B97F4A7C15ull;  // no source of randomness: a fixed odd one
-    }
-}
 
 AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
     const FoldedName key(name);

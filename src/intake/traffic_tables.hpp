@@ -25,7 +25,12 @@ namespace tarnwick {
 /// records hold traffic only; what finds them fast is kept here, beside them.
 class TrafficTables {
   public:
-    TrafficTables() = default;
+    /// Tables whose hashes are keyed by a random key of this run.
+    TrafficTables() : TrafficTables(HashKey::random()) {}
+    /// Tables hashed under `key`: a fuzz target that must run the same way
+    /// every time gives a fixed one.
+    explicit TrafficTables(const HashKey& key)
+        : keyed_hash_(key), node_hash_multiplier_(keyed_hash_(std::uint64_t{0}) | 1) {}
     TrafficTables(const TrafficTables&) = delete;
     TrafficTables& operator=(const TrafficTables&) = delete;
 
@@ -115,13 +120,12 @@ class TrafficTables {
     std::uint64_t node_hash(const NodeAddress& address) const {
         return address_key(address) * node_hash_multiplier_;
     }
-    static std::uint64_t random_odd_multiplier();
 
-    KeyedHash keyed_hash_{HashKey::random()};
-    std::uint64_t node_hash_multiplier_ = random_odd_multiplier();
-    std::deque<AreaEntry> areas_;      // creation order; references stay valid
-    std::vector<AreaLookup> lookups_;  // of areas_, position by position
-    PositionIndex area_index_;         // of areas_, by key
+    KeyedHash keyed_hash_;
+    std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
+    std::deque<AreaEntry> areas_;         // creation order; references stay valid
+    std::vector<AreaLookup> lookups_;     // of areas_, position by position
+    PositionIndex area_index_;            // of areas_, by key
     std::uint32_t last_area_ = no_area;
     const AreaEntry* last_entry_ = nullptr;  // areas_[last_area_]
     AreaLookup* last_lookup_ = nullptr;      // &lookups_[last_area_]

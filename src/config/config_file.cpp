@@ -37,11 +37,7 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Co
 }
 
 SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
-    settings.ignored_nodes.clear();
-    settings.ignored_areas.clear();
-    settings.hub_areas.clear();
-    settings.ignore_all_areas = false;
-    settings.hub_all_areas = false;
+    clear_filters(settings);
 
     const char* name = file_name != nullptr ? file_name : default_config_name;
     const FileHandle file = open_for_reading(name, ReadMode::text);

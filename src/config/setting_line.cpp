@@ -39,7 +39,7 @@ void ignore_nodes(const Arguments& args, Settings& settings, const Console& cons
     for (const std::string& token : args) {
         parse_address(token.c_str(), working);
         print_address(console, "   Ignoring node: %d:%d/%d.%d\n\r", working);
-        settings.ignored_nodes.push_front(AddressItem{working});
+        add_ignored_node(settings, working);
     }
 }
 
@@ -48,7 +48,7 @@ void ignore_areas(const Arguments& args, Settings& settings) {
         if (is_all(token)) {
             settings.ignore_all_areas = true;
         } else {
-            settings.ignored_areas.push_front(NameItem{token});
+            add_ignored_area(settings, token);
         }
     }
 }
@@ -59,7 +59,7 @@ void add_hub_areas(const Arguments& args, Settings& settings, const Console& con
             settings.hub_all_areas = true;
             continue;
         }
-        settings.hub_areas.push_front(NameItem{token});
+        add_hub_area(settings, token);
         console.note("   Hubbing Area : %s\r\n", token.c_str());
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/filter_sets.hpp"
 #include "config/node_address.hpp"
 #include "tool/console.hpp"
 
@@ -21,7 +22,9 @@ struct AddressItem {
 };
 
 /// The run's configuration. Every list grows at its head, so it is walked
-/// newest first; nothing is de-duplicated.
+/// newest first; nothing is de-duplicated. The filter lists are for showing
+/// and comparing; add to them with add_ignored_node(), add_ignored_area() and
+/// add_hub_area(), which also fill the sets that answer the predicates.
 struct Settings {
     std::forward_list<AddressItem> ignored_nodes;
     std::forward_list<NameItem> ignored_areas;
@@ -32,7 +35,14 @@ struct Settings {
     std::forward_list<NameItem> stat_files;
     bool stat_file_named = false;
     bool mark_passthru = false;  ///< set by the "/f" switch
+    FilterSets filter_sets;      ///< the three filter lists, for lookups
 };
+
+void add_ignored_node(Settings& settings, const NodeAddress& address);
+void add_ignored_area(Settings& settings, std::string name);
+void add_hub_area(Settings& settings, std::string name);
+/// Empties the three filter lists and clears the two all-flags.
+void clear_filters(Settings& settings);
 
 /// How reading the configuration ended; anything but `ok` ends the run with status 1.
 enum class SettingsStatus { ok, cannot_open, no_stat_files };

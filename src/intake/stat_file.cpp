@@ -11,7 +11,7 @@ namespace {
 class BlockReader final : public RecordVisitor {
   public:
     BlockReader(TrafficTables& tables, const Settings& settings)
-        : tables_(tables), settings_(settings), filter_(!settings.ignored_nodes.empty()) {}
+        : tables_(tables), settings_(settings), filter_(settings.filter_sets.any_ignored_node()) {}
 
     void area_header(std::uint64_t /*offset*/, const StatRecordHeader& /*record*/,
                      const StatAreaHeader& header) override {

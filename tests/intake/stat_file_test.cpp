@@ -267,8 +267,8 @@ void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 Settings ignoring_1_1_5(std::initializer_list<const char*> hub_areas, bool hub_all = false) {
     Settings settings;
-    settings.ignored_nodes.push_front({address("1:1/5")});
-    for (const char* name : hub_areas) settings.hub_areas.push_front({name});
+    add_ignored_node(settings, address("1:1/5"));
+    for (const char* name : hub_areas) add_hub_area(settings, name);
     settings.hub_all_areas = hub_all;
     return settings;
 }

@@ -222,7 +222,7 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     add_area(tables, "QUIET", 10, 10, {});
     add_area(tables, "NEW", 10, 10, {{"1:1/3", 1, 1}, {"1:1/1", 1, 1}});
     Settings settings;
-    settings.ignored_areas.push_front({"IGNORED"});
+    add_ignored_area(settings, "IGNORED");
     const InboundTotals totals = compute_totals(tables, settings);
 
     const RecordedReport report = record_report(tables, settings, totals);
@@ -246,7 +246,7 @@ TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {
     add_area(tables, "SECOND", 13, 5, {{"1:1/1", 3, 2}, {"1:1/2", 4, 1}});
     add_area(tables, "THIRD", 17, 7, {{"1:1/2", 9, 9}});
     Settings settings;
-    settings.ignored_areas.push_front({"IGNORED"});
+    add_ignored_area(settings, "IGNORED");
     const InboundTotals totals = compute_totals(tables, settings);
 
     const RecordedReport report = record_report(tables, settings, totals);

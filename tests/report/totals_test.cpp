@@ -37,7 +37,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     ignored.bytes_out = 88;
     AreaEntry& counted = add_area(tables, "LOCAL", 1, 100, {{"1:1/1", 1, 1}});
     Settings settings;
-    settings.ignored_areas.push_front({"SPAM.ECHO"});
+    add_ignored_area(settings, "SPAM.ECHO");
 
     const InboundTotals totals = compute_totals(tables, settings);
 

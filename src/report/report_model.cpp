@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "intake/stat_records.hpp"
+#include "intake/area_entry.hpp"
 
 namespace tarnwick {
 namespace {

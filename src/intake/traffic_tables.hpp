@@ -6,7 +6,6 @@
 #include <deque>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "config/keyed_hash.hpp"
 #include "config/node_address.hpp"

@@ -14,13 +14,15 @@ class ReadBuffer {
   public:
     static constexpr std::size_t size = 256 * 1024;
 
-    // Left uninitialised: only bytes that a read has filled are ever looked at.
-    ReadBuffer() : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size)) {}
+    ReadBuffer();
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
 
-    std::uint8_t* data() { return bytes_.get(); }
+    std::uint8_t* data() { return first_; }
 
   private:
-    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::unique_ptr<std::uint8_t[]> block_;
+    std::uint8_t* first_ = nullptr;
 };
 
 }  // namespace tarnwick

@@ -21,15 +21,15 @@ std::uint32_t as_index(std::size_t n) { return static_cast<std::uint32_t>(n); }
 
 AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
     const FoldedName key(name);
-    const std::uint32_t expected = last_area_ == no_area ? no_area : lookups_[last_area_].successor;
+    const std::uint32_t expected = last_lookup_ == nullptr ? no_area : last_lookup_->successor;
     const std::uint32_t index = lookup_area(key, name, expected);
-    if (last_area_ != no_area) lookups_[last_area_].successor = index;
-    last_area_ = index;
-    last_entry_ = &areas_[index];
-    last_lookup_ = &lookups_[index];
+    if (last_lookup_ != nullptr) last_lookup_->successor = index;
+    AreaSlot& slot = areas_[index];
+    last_entry_ = &slot.entry;
+    last_lookup_ = &slot.lookup;
     last_lookup_->node_hint = 0;
     if (index != expected) prefetch_for_search(*last_entry_, *last_lookup_);
-    return areas_[index];
+    return slot.entry;
 }
 
 // An area out of the usual order will likely see its nodes out of order too:
@@ -41,25 +41,27 @@ void TrafficTables::prefetch_for_search(const AreaEntry& area, const AreaLookup&
 
 std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view name,
                                          std::uint32_t expected) {
-    if (expected != no_area && lookups_[expected].key == key) return expected;
+    if (expected != no_area && areas_[expected].lookup.key == key) return expected;
     const std::uint64_t hash = area_hash(key);
     const std::uint32_t found =
-        area_index_.find(hash, [&](std::uint32_t i) { return lookups_[i].key == key; });
+        area_index_.find(hash, [&](std::uint32_t i) { return areas_[i].lookup.key == key; });
     if (found != PositionIndex::none) return found;
 
     const std::uint32_t index = as_index(areas_.size());
-    areas_.emplace_back().name = name;
-    lookups_.emplace_back().key = key;
+    AreaSlot& slot = areas_.emplace_back();
+    slot.entry.name = name;
+    slot.lookup.key = key;
     area_index_.add(hash, index);
     return index;
 }
 
 // Any other area is found again through the index of names.
 TrafficTables::AreaLookup& TrafficTables::lookup_by_name(const AreaEntry& area) {
-    const std::uint32_t found = area_index_.find(
-        area_hash(FoldedName(area.name)), [&](std::uint32_t i) { return &areas_[i] == &area; });
+    const std::uint32_t found =
+        area_index_.find(area_hash(FoldedName(area.name)),
+                         [&](std::uint32_t i) { return &areas_[i].entry == &area; });
     if (found == PositionIndex::none) throw std::invalid_argument("an area of other tables");
-    return lookups_[found];
+    return areas_[found].lookup;
 }
 
 // Small areas are searched directly; larger ones through their index.

@@ -6,7 +6,6 @@
 #include <deque>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "config/keyed_hash.hpp"
 #include "config/node_address.hpp"
@@ -69,8 +68,8 @@ class TrafficTables {
     /// per node in an array beside node_totals().
     std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
 
-    auto areas() { return NewestFirst(areas_); }
-    auto areas() const { return NewestFirst(areas_); }
+    auto areas() { return NewestFirstOf<decltype(areas_), &AreaSlot::entry>(areas_); }
+    auto areas() const { return NewestFirstOf<const decltype(areas_), &AreaSlot::entry>(areas_); }
     auto node_totals() { return NewestFirst(node_totals_); }
     auto node_totals() const { return NewestFirst(node_totals_); }
 
@@ -85,6 +84,14 @@ class TrafficTables {
         PositionIndex node_index;           ///< of the area's nodes, once it has more than a few
         std::uint32_t node_hint = 0;        ///< after the node found last; at most the node count
         std::uint32_t successor = no_area;  ///< the area found after this one last time
+    };
+
+    // An area's lookup aids beside its record: both are made, walked and, at
+    // the end, freed together. Apart, freeing 200,000 areas took three times
+    // as long.
+    struct AreaSlot {
+        AreaEntry entry;
+        AreaLookup lookup;
     };
 
     // All four parts compared at once: an address is 8 bytes without padding.
@@ -122,13 +129,11 @@ class TrafficTables {
     }
 
     KeyedHash keyed_hash_;
-    std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
-    std::deque<AreaEntry> areas_;         // creation order; references stay valid
-    std::vector<AreaLookup> lookups_;     // of areas_, position by position
-    PositionIndex area_index_;            // of areas_, by key
-    std::uint32_t last_area_ = no_area;
-    const AreaEntry* last_entry_ = nullptr;  // areas_[last_area_]
-    AreaLookup* last_lookup_ = nullptr;      // &lookups_[last_area_]
+    std::uint64_t node_hash_multiplier_;     ///< odd, drawn from the key
+    std::deque<AreaSlot> areas_;             // creation order; references stay valid
+    PositionIndex area_index_;               // of areas_, by key
+    const AreaEntry* last_entry_ = nullptr;  // the area found last
+    AreaLookup* last_lookup_ = nullptr;      // and its lookup aids
 
     std::deque<NodeTotal> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address

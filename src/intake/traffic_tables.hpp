@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/folded_name.hpp"
+#include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/node_total.hpp"
 #include "intake/position_index.hpp"
@@ -80,9 +82,13 @@ class TrafficTables {
     // How an area's records are found. Statistics files list areas and nodes
     // in the same order day after day, so the area that followed last time,
     // and the node that followed the last one, are tried before any index.
+    // There is one per area, so it is kept small; the folded name stays
+    // here all the same, so that an area met out of order costs one cache
+    // miss to confirm rather than one for the entry and one for its name.
     struct AreaLookup {
-        FoldedName key;                     ///< the area's name folded: what lookups compare
-        PositionIndex node_index;           ///< of the area's nodes, once it has more than a few
+        FoldedName key;  ///< the area's name folded: what lookups compare
+        /// Of the area's nodes, once it has more than a few: most areas never need one.
+        std::unique_ptr<PositionIndex> node_index;
         std::uint32_t node_hint = 0;        ///< after the node found last; at most the node count
         std::uint32_t successor = no_area;  ///< the area found after this one last time
     };
@@ -123,8 +129,9 @@ class TrafficTables {
 
     KeyedHash keyed_hash_;
     std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
+    NameStore names_;                     // the areas' names
     std::deque<AreaEntry> areas_;         // creation order; references stay valid
-    std::vector<AreaLookup> lookups_;     // of areas_, position by position
+    std::deque<AreaLookup> lookups_;      // of areas_, position by position; grown without copying
     PositionIndex area_index_;            // of areas_, by key
     std::uint32_t last_area_ = no_area;
     const AreaEntry* last_entry_ = nullptr;  // areas_[last_area_]

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "intake/area_node.hpp"
@@ -16,7 +16,7 @@ inline constexpr std::uint16_t passthru_area_type = 1;
 
 /// One echomail area, merged over every block read for it.
 struct AreaEntry {
-    std::string name;  ///< as first read, letter case included
+    std::string_view name;  ///< as first read, letter case included; held by the tables
     std::uint64_t msgs_in = 0;
     std::uint64_t bytes_in = 0;   ///< hundreds of bytes
     std::uint64_t bytes_out = 0;  ///< set by compute_totals

@@ -9,7 +9,7 @@ namespace tarnwick {
 namespace {
 
 // Below this many nodes an area is searched directly; above it, by its index.
-constexpr std::size_t linear_node_limit = 8;
+constexpr std::size_t linear_node_limit = 16;
 
 // A block may announce more records than it holds, or repeat one node; room
 // made ahead stays modest, and growth past it is as usual.
@@ -36,7 +36,7 @@ AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
 // load its nodes and their index at once rather than one miss per record.
 void TrafficTables::prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const {
     prefetch(area.nodes.data(), area.nodes.size() * sizeof(AreaNode));
-    lookup.node_index.prefetch_slots();
+    if (lookup.node_index) lookup.node_index->prefetch_slots();
 }
 
 std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view name,
@@ -49,7 +49,7 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
 
     const std::uint32_t index = as_index(areas_.size());
     AreaSlot& slot = areas_.emplace_back();
-    slot.entry.name = name;
+    slot.entry.name = names_.add(name);
     slot.lookup.key = key;
     area_index_.add(hash, index);
     return index;
@@ -69,12 +69,13 @@ std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& looku
                                               const NodeAddress& address) {
     auto& nodes = area.nodes;
     if (nodes.size() > linear_node_limit) {
-        const std::uint32_t found = lookup.node_index.find(
-            node_hash(address), [&](std::uint32_t i) { return nodes[i].address == address; });
+        const std::uint32_t found = lookup.node_index->find(
+            node_hash(address),
+            [&](std::uint32_t i) { return same_bits(nodes[i].address, address); });
         if (found != PositionIndex::none) return found;
     } else {
         const auto found = std::ranges::find_if(
-            nodes, [&address](const AreaNode& n) { return n.address == address; });
+            nodes, [&address](const AreaNode& n) { return same_bits(n.address, address); });
         if (found != nodes.end()) return as_index(static_cast<std::size_t>(found - nodes.begin()));
     }
     nodes.push_back(AreaNode{address, 0, 0});
@@ -87,9 +88,10 @@ std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& looku
 void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
     const auto& nodes = area.nodes;
     if (nodes.size() <= linear_node_limit) return;
+    if (!lookup.node_index) lookup.node_index = std::make_unique<PositionIndex>();
     const std::size_t first = nodes.size() == linear_node_limit + 1 ? 0 : nodes.size() - 1;
     for (std::size_t i = first; i < nodes.size(); ++i) {
-        lookup.node_index.add(node_hash(nodes[i].address), as_index(i));
+        lookup.node_index->add(node_hash(nodes[i].address), as_index(i));
     }
 }
 
@@ -97,7 +99,10 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
     if (!area.nodes.empty()) return;
     count = std::min(count, most_nodes_expected);
     area.nodes.reserve(count);
-    if (count > linear_node_limit) lookup_for(area).node_index.reserve(count);
+    if (count <= linear_node_limit) return;
+    auto& index = lookup_for(area).node_index;
+    if (!index) index = std::make_unique<PositionIndex>();
+    index->reserve(count);
 }
 
 void TrafficTables::add_node_total(const NodeAddress& address) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/folded_name.hpp"
+#include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/node_total.hpp"
 #include "intake/position_index.hpp"
@@ -79,9 +81,13 @@ class TrafficTables {
     // How an area's records are found. Statistics files list areas and nodes
     // in the same order day after day, so the area that followed last time,
     // and the node that followed the last one, are tried before any index.
+    // There is one per area, so it is kept small; the folded name stays
+    // here all the same, so that an area met out of order costs one cache
+    // miss to confirm rather than one for the entry and one for its name.
     struct AreaLookup {
-        FoldedName key;                     ///< the area's name folded: what lookups compare
-        PositionIndex node_index;           ///< of the area's nodes, once it has more than a few
+        FoldedName key;  ///< the area's name folded: what lookups compare
+        /// Of the area's nodes, once it has more than a few: most areas never need one.
+        std::unique_ptr<PositionIndex> node_index;
         std::uint32_t node_hint = 0;        ///< after the node found last; at most the node count
         std::uint32_t successor = no_area;  ///< the area found after this one last time
     };
@@ -130,6 +136,7 @@ class TrafficTables {
 
     KeyedHash keyed_hash_;
     std::uint64_t node_hash_multiplier_;     ///< odd, drawn from the key
+    NameStore names_;                        // the areas' names
     std::deque<AreaSlot> areas_;             // creation order; references stay valid
     PositionIndex area_index_;               // of areas_, by key
     const AreaEntry* last_entry_ = nullptr;  // the area found last

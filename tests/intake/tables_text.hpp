@@ -15,7 +15,7 @@ namespace tarnwick::testing {
 inline std::string tables_text(const TrafficTables& tables) {
     std::string text;
     for (const AreaEntry& area : tables.areas()) {
-        text += area.name + " " + std::to_string(area.msgs_in) + "/" +
+        text += std::string(area.name) + " " + std::to_string(area.msgs_in) + "/" +
                 std::to_string(area.bytes_in) + " t" + std::to_string(area.area_type) + ":";
         const char* separator = " ";
         for (const AreaNode& node : area.nodes_newest_first()) {

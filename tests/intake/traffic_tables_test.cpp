@@ -42,7 +42,7 @@ TEST_P(AreaNames, MergeFoldingOnlyAsciiLettersAndKeepTheFirstName) {
     EXPECT_EQ(&first == &second, c.same_area);
     EXPECT_EQ(first.name, c.first);
     std::vector<std::string> names;
-    for (const AreaEntry& area : tables.areas()) names.push_back(area.name);
+    for (const AreaEntry& area : tables.areas()) names.emplace_back(area.name);
     const std::vector<std::string> expected = c.same_area
                                                   ? std::vector<std::string>{c.first}
                                                   : std::vector<std::string>{c.second, c.first};

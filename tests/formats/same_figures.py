@@ -23,7 +23,8 @@ from decimal import Decimal
 
 NO_NODE_TABLE = "   (No outbound traffic for specified nodes.)"
 TITLE = re.compile(r"^ \* Tarnwick v(\S+) EchoMail Flow Report \*$")
-SHARE_LINE = re.compile(r"^(  BYTES IN |   MSGS IN ): +(\d+) \((--\.--|\d+\.\d\d)% of total (bytes|msgs) in\)$")
+SHARE_LINE = re.compile(
+    r"^(  BYTES IN |   MSGS IN ): +(\d+) \((--\.--|\d+\.\d\d)% of total (bytes|msgs) in\)$")
 OUT_LINE = re.compile(r"^(  BYTES OUT|   MSGS OUT): +(\d+)$")
 PERCENT = r"(\d+\.\d\d)%"
 NODE_ROW = re.compile(rf"^   (\S+) +(\d+) +(\d+) +{PERCENT} +{PERCENT} +{PERCENT} +{PERCENT}$")
@@ -36,6 +37,8 @@ JSON_AREA_KEYS = ["name", "passthru", "bytes_in", "bytes_out", "msgs_in", "msgs_
 JSON_NODE_KEYS = ["address", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
                   "bytes_cost_percent", "msgs_cost_percent"]
 JSON_NODE_TOTAL_KEYS = ["address", "bytes_cost_percent", "msgs_cost_percent"]
+JSON_OBJECTS = [JSON_KEYS, JSON_STAT_FILE_KEYS, JSON_AREA_KEYS, JSON_NODE_KEYS,
+                JSON_NODE_TOTAL_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
               "msgs_out", "bytes_percent", "msgs_percent", "bytes_cost_percent",
               "msgs_cost_percent"]
@@ -84,7 +87,8 @@ def read_text(path):
 
     def expect(condition, what):
         if not condition:
-            raise Unreadable(f"{path}:{at + 1}: {what}: {lines[at] if at < len(lines) else 'end'!r}")
+            found = lines[at] if at < len(lines) else "the end"
+            raise Unreadable(f"{path}:{at + 1}: {what}: {found!r}")
 
     def take(pattern, what):
         nonlocal at
@@ -97,7 +101,8 @@ def read_text(path):
     expect(lines[0] == "", "a blank line before the title")
     at = 1
     report.version = take(TITLE, "the title").group(1)
-    while at < len(lines) and lines[at] == "" and at + 1 < len(lines) and lines[at + 1].startswith("Area "):
+    # Each section begins with a blank line and its Area line.
+    while lines[at:at + 1] == [""] and lines[at + 1:at + 2] and lines[at + 1].startswith("Area "):
         at += 1
         area = {"text_name": lines[at][len("Area "):], "nodes": []}
         at += 1
@@ -162,8 +167,7 @@ def read_json(path):
     try:
         document = json.loads(raw.decode("utf-8"), parse_float=JsonNumber, parse_int=JsonNumber,
                               parse_constant=reject_constant,
-                              object_pairs_hook=keyed([JSON_KEYS, JSON_STAT_FILE_KEYS, JSON_AREA_KEYS,
-                                                       JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS], path))
+                              object_pairs_hook=keyed(JSON_OBJECTS, path))
     except (UnicodeDecodeError, json.JSONDecodeError) as error:
         raise Unreadable(f"{path}: {error}") from error
     if not (raw.endswith(b"}\n") or raw.endswith(b"}\r\n")):
@@ -245,9 +249,19 @@ def read_csv(path):
 
 
 def counted_totals(text):
-    """The inbound totals the text report implies: the sums over the areas that sent something out."""
+    """The inbound totals the text report implies: the sums over the areas
+    that sent something out."""
     sent = [a for a in text.areas if int(a["bytes_out"]) != 0 or int(a["msgs_out"]) != 0]
     return (str(sum(int(a["bytes_in"]) for a in sent)), str(sum(int(a["msgs_in"]) for a in sent)))
+
+
+def figures(values):
+    return tuple(map(number, values))
+
+
+def row(values):
+    """A node row or NODE TOTALS row: the address, then figures."""
+    return (values[0],) + figures(values[1:])
 
 
 def compare(text, other, form):
@@ -260,20 +274,21 @@ def compare(text, other, form):
 
     if other.version is not None:  # the CSV table does not say
         same("version", text.version, other.version)
-    same("inbound totals", tuple(map(number, counted_totals(text))), tuple(map(number, other.totals)))
+    same("inbound totals", figures(counted_totals(text)), figures(other.totals))
     same("number of areas", len(text.areas), len(other.areas))
     for t, o in zip(text.areas, other.areas):
         where = f"area {t['text_name']!r}"
-        if not (t["text_name"] == o["name"] or (o["passthru"] and t["text_name"] == o["name"] + "->")):
+        marked = o["passthru"] and t["text_name"] == o["name"] + "->"
+        if not (t["text_name"] == o["name"] or marked):
             problems.append(f"{form}: {where}: named {o['name']!r} (passthru {o['passthru']})")
-        for key in ("bytes_in", "bytes_out", "msgs_in", "msgs_out", "bytes_in_percent", "msgs_in_percent"):
+        for key in JSON_AREA_KEYS[2:8]:
             same(f"{where} {key}", number(t[key]), number(o[key]))
         same(f"{where} number of node rows", len(t["nodes"]), len(o["nodes"]))
         for tn, on in zip(t["nodes"], o["nodes"]):
-            same(f"{where} node row", (tn[0],) + tuple(map(number, tn[1:])), (on[0],) + tuple(map(number, on[1:])))
+            same(f"{where} node row", row(tn), row(on))
     same("number of NODE TOTALS rows", len(text.node_totals), len(other.node_totals))
     for tt, ot in zip(text.node_totals, other.node_totals):
-        same("NODE TOTALS row", (tt[0],) + tuple(map(number, tt[1:])), (ot[0],) + tuple(map(number, ot[1:])))
+        same("NODE TOTALS row", row(tt), row(ot))
     return problems
 
 
@@ -283,7 +298,8 @@ def main(argv):
         return 2
     try:
         text = read_text(argv[1])
-        problems = compare(text, read_json(argv[2]), "json") + compare(text, read_csv(argv[3]), "csv")
+        problems = compare(text, read_json(argv[2]), "json")
+        problems += compare(text, read_csv(argv[3]), "csv")
     except (Unreadable, csv.Error, KeyError, TypeError) as error:
         problems = [f"unreadable report: {error}"]
     for problem in problems:

@@ -1,19 +1,27 @@
 // The input is a statistics file, read into the tables, totalled and
 // reported under settings with ignored nodes, hub areas, an ignored area and
-// an added node (see fuzz/corpus/stat_report for files that meet them).
+// an added node (see fuzz/corpus/stat_report for files that meet them). The
+// report is rendered as text, and as JSON and CSV into memory, where the JSON
+// must parse and the CSV must read as the table of the report's rows.
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "capture.hpp"
 #include "config/ascii_case.hpp"
 #include "config/settings.hpp"
+#include "csv_check.hpp"
 #include "format/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
+#include "json_check.hpp"
 #include "property.hpp"
+#include "report/render/csv_report.hpp"
+#include "report/render/json_report.hpp"
 #include "report/render/text_report.hpp"
 #include "report/report_model.hpp"
 #include "report/totals.hpp"
@@ -75,6 +83,48 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
           "totals differ from the counted areas");
 }
 
+constexpr std::size_t csv_fields = 12;
+
+// The CSV table reads back as the report's rows: the header, the total, an
+// area row per reported area carrying its name byte for byte, the node rows
+// under it, and a node_total row per node.
+void check_csv(const std::string& text, const TrafficTables& tables, const Settings& settings) {
+    fuzzing::CsvReader reader(text);
+    fuzzing::CsvRecord record;
+    const auto next = [&] {
+        if (!reader.next(record)) return false;
+        check(record.size() == csv_fields, "CSV record without 12 fields");
+        return true;
+    };
+    check(next() && record[0] == "record" && next() && record[0] == "total",
+          "CSV report does not begin with its header and total rows");
+    const auto areas = tables.areas();
+    auto area = areas.begin();
+    const auto areas_end = areas.end();
+    const AreaEntry* current = nullptr;  // the area of the last area row
+    std::size_t node_totals = 0;
+    while (next()) {
+        if (record[0] == "area") {
+            while (area != areas_end && is_area_ignored(settings, area->name)) ++area;
+            check(area != areas_end && record[1] == area->name,
+                  "CSV area row differs from the area reported");
+            current = &*area++;
+        } else if (record[0] == "node") {
+            check(current != nullptr && record[1] == current->name && node_totals == 0,
+                  "CSV node row out of place");
+        } else {
+            check(record[0] == "node_total", "CSV record of no known type");
+            ++node_totals;
+        }
+    }
+    check(!reader.broken(), "CSV report breaks the quoting rules");
+    while (area != areas_end && is_area_ignored(settings, area->name)) ++area;
+    check(area == areas_end, "CSV report lacks an area");
+    const auto totals = tables.node_totals();
+    check(node_totals == static_cast<std::size_t>(totals.end() - totals.begin()),
+          "CSV node_total rows differ from the node totals");
+}
+
 void report(ByteSource& source, const Settings& settings) {
     // A fixed key: the same input must always take the same path, or the
     // gate's fixed seed would not give the same run twice.
@@ -87,12 +137,46 @@ void report(ByteSource& source, const Settings& settings) {
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
     TextReport text(discard, settings.mark_passthru);
-    text.start();
-    compute_report(tables, settings, totals, text);
+    testing::OutputCapture json_out;
+    testing::OutputCapture csv_out;
+    const StatFileOutcomes stat_files{{"fuzz.sta", true}};
+    JsonReport json(json_out.file(), stat_files);
+    CsvReport csv(csv_out.file());
+    for (ReportRenderer* renderer : std::initializer_list<ReportRenderer*>{&text, &json, &csv}) {
+        renderer->start();
+        compute_report(tables, settings, totals, *renderer);
+    }
     std::fclose(discard);
+
+    check(fuzzing::JsonCheck(json_out.text()).valid(), "JSON report does not parse");
+    check_csv(csv_out.text(), tables, settings);
+}
+
+// The checkers must tell good from bad, or the properties above hold of anything.
+void check_the_checkers() {
+    for (const char* good : {"{}", " [1, -0.5e+3, \"a\\u00e9\\\"\", null, true]\n",
+                             "{\"a\": {\"b\": []}, \"c\": \"\xC3\xA9\\uD83D\\uDE00\"}"}) {
+        check(fuzzing::JsonCheck(good).valid(), "JSON checker rejects JSON");
+    }
+    for (const char* bad :
+         {"", "{", "[1,]", "{\"a\": 1,}", "01", "1.", "\"\x01\"", "\"\xE9\"", "\"\xC0\xA9\"",
+          "\"\\uDC00\"", "{\"a\": 1, \"a\": 2}", "[] []", "NaN", "\"\\x41\""}) {
+        check(!fuzzing::JsonCheck(bad).valid(), "JSON checker takes what is not JSON");
+    }
+    const auto records = fuzzing::read_csv("a,\"b,\"\"c\"\"\"\n\"\",\n");
+    check(records && *records == std::vector<fuzzing::CsvRecord>{{"a", "b,\"c\""}, {"", ""}},
+          "CSV reader misreads quoted fields");
+    for (const char* bad : {"a", "a\"b\n", "\"a\n", "\"a\"b\n", "a\r\n"}) {
+        check(!fuzzing::read_csv(bad), "CSV reader takes broken quoting");
+    }
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    check_the_checkers();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Settings settings = fuzz_settings();

@@ -8,20 +8,27 @@ namespace {
 
 // The text around the default configuration name.
 constexpr char usage_head[] =
-    "Usage: tarnwick [config-file] [/f]\n"
-    "       tarnwick --help | -h\n"
-    "       tarnwick --version\n"
+    "Usage: tarnwick [OPTION]... [config-file] [/f]\n"
     "\n"
     "Reads the echomail statistics files that the configuration file names,\n"
     "merges their counts and writes the EchoMail Flow Report to standard\n"
     "output. Progress and diagnostics go to standard error.\n"
     "\n"
-    "  config-file   the configuration file (default: ";
+    "  config-file      the configuration file (default: ";
 constexpr char usage_tail[] =
-    " in the current\n"
-    "                directory)\n"
-    "  /f            mark pass-through areas with \"->\" in the report (any\n"
-    "                letter case; first or second argument)\n"
+    " in the\n"
+    "                   current directory)\n"
+    "  /f               mark pass-through areas with \"->\" in the report (any\n"
+    "                   letter case; first or second argument after the options)\n"
+    "\n"
+    "Options, the leading arguments that begin with --:\n"
+    "  --format=FORMAT  write the report as FORMAT: text (the default), json or\n"
+    "                   csv, with the same figures in each\n"
+    "  --quiet          keep the console to what needs attention: no banner,\n"
+    "                   settings, progress or closing line, only the problems\n"
+    "  --help, -h       show this text and exit (-h only as the first argument)\n"
+    "  --version        show the version and exit\n"
+    "  --               end the options, so a config-file may begin with --\n"
     "\n"
     "Configuration keywords, one per line; ';' starts a comment:\n"
     "  statfile FILE...          read these statistics files, the last named first\n"
@@ -32,11 +39,11 @@ constexpr char usage_tail[] =
     "                            every area that is not pass-through\n"
     "\n"
     "Exit status: 0 after a complete run, also when some statistics files could\n"
-    "not be opened; 1 when the configuration file cannot be opened or names no\n"
-    "statistics file, when memory runs out, or when standard output cannot be\n"
-    "written.\n"
+    "not be opened; 1 when an option is not understood, when the configuration\n"
+    "file cannot be opened or names no statistics file, when memory runs out,\n"
+    "or when standard output cannot be written.\n"
     "\n"
-    "Full manual: man tarnwick\n";
+    "Full manual, with the JSON and CSV layouts: man tarnwick\n";
 
 }  // namespace
 

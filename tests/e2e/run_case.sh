@@ -32,6 +32,10 @@
 #                     or a file under tests/e2e-fixtures/. A folder's files
 #                     are copied in first, then the case's own files on top.
 #
+# A case that ends in a report (status 0, the report title in expected_stdout)
+# is run twice more, with --format=json and --format=csv before its
+# arguments; see check_other_formats below.
+#
 # No input file may change during the run: every file of the case is hashed
 # before and after it.
 set -u
@@ -165,4 +169,44 @@ if [ "$status" != "$expected_status" ]; then
     echo "--- exit status: expected $expected_status, got $status"
     failed=1
 fi
+
+# The JSON and CSV forms of the case's report must hold exactly its figures
+# (tests/formats/same_figures.py reads all three with real parsers) and leave
+# the console as the text run did. Standard input that was a pipe is a pipe
+# again, but a case whose output goes elsewhere (stdout_target) or whose input
+# is a named pipe fed once (fifo) is not run again.
+check_other_formats() {
+    grep -qx ' \* Tarnwick v.* EchoMail Flow Report \*' expected_stdout || return 0
+    [ "$expected_status" = 0 ] && [ ! -f stdout_target ] && [ ! -f fifo ] || return 0
+    if ! command -v python3 >/dev/null; then
+        echo "--- python3 is needed to read the JSON and CSV reports (scripts/bootstrap)"
+        failed=1
+        return
+    fi
+    local case_args=("${args[@]}") format args out_target format_status checker
+    checker=$(dirname "$0")/../formats/same_figures.py
+    [[ $checker = /* ]] || checker=$OLDPWD/$checker # $0 as given, before the cd to the scratch folder
+    mv actual_stderr actual_text_stderr
+    for format in json csv; do
+        args=("--format=$format" "${case_args[@]}")
+        out_target=actual_$format
+        if [ -f stdin_pipe ] || [ -f stdin_trickle ]; then
+            cat "$stdin" | run_tarnwick
+        else
+            run_tarnwick <"$stdin"
+        fi
+        format_status=$?
+        mv actual_stderr "actual_${format}_stderr"
+        compare actual_text_stderr "actual_${format}_stderr"
+        if [ "$format_status" != 0 ]; then
+            echo "--- exit status with --format=$format: $format_status"
+            failed=1
+        fi
+    done
+    if ! python3 "$checker" actual_stdout actual_json actual_csv; then
+        echo "--- the JSON or CSV report differs from the text report (above)"
+        failed=1
+    fi
+}
+check_other_formats
 exit $failed

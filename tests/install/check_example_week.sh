@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR
 # The shipped statistics files must be what the generator makes today, and
-# the shipped report what Tarnwick prints for them.
+# the shipped reports (text, JSON and CSV) what Tarnwick prints for them.
 set -u
 generator=$1 tarnwick=$2 examples=$3
 
@@ -18,10 +18,18 @@ for made in "$scratch"/*; do
     fi
 done
 
-(cd "$examples" && LC_ALL=C "$tarnwick" tarnwick.cfg /f) >"$scratch/report.txt" 2>/dev/null
-if ! cmp -s "$scratch/report.txt" "$examples/report.txt"; then
-    echo "--- examples/report.txt differs from the report Tarnwick prints:"
-    diff "$examples/report.txt" "$scratch/report.txt"
-    failed=1
-fi
+# Each report with the options that make it; report.txt is the plain run.
+check_report() {
+    local report=$1
+    shift
+    (cd "$examples" && LC_ALL=C "$tarnwick" "$@" tarnwick.cfg /f) >"$scratch/$report" 2>/dev/null
+    if ! cmp -s "$scratch/$report" "$examples/$report"; then
+        echo "--- examples/$report differs from the report Tarnwick prints:"
+        diff "$examples/$report" "$scratch/$report"
+        failed=1
+    fi
+}
+check_report report.txt
+check_report report.json --format=json
+check_report report.csv --format=csv
 exit $failed

@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Reads the text, JSON and CSV reports of one Tarnwick run and fails unless
+all three give the same figures, each read by its own parser: the text report
+line by line, the JSON document by Python's json module and the CSV table by
+its csv module.
+
+usage: same_figures.py TEXT_REPORT JSON_REPORT CSV_REPORT
+
+Every figure is compared as a decimal (05.32 in the text report is 5.32 in
+the others). Area names are bytes: the text and CSV reports are read as
+Latin-1, which maps each byte to the code point of the same value, as the
+JSON report writes bytes 0x80-0xFF. A CR before a line end is ignored, so
+reports written as text on a system with CR LF line ends read the same.
+Exits 0 when the three agree, 1 with a list of the differences otherwise.
+"""
+
+import csv
+import io
+import json
+import re
+import sys
+from decimal import Decimal
+
+NO_NODE_TABLE = "   (No outbound traffic for specified nodes.)"
+TITLE = re.compile(r"^ \* Tarnwick v(\S+) EchoMail Flow Report \*$")
+SHARE_LINE = re.compile(
+    r"^(  BYTES IN |   MSGS IN ): +(\d+) \((--\.--|\d+\.\d\d)% of total (bytes|msgs) in\)$")
+OUT_LINE = re.compile(r"^(  BYTES OUT|   MSGS OUT): +(\d+)$")
+PERCENT = r"(\d+\.\d\d)%"
+NODE_ROW = re.compile(rf"^   (\S+) +(\d+) +(\d+) +{PERCENT} +{PERCENT} +{PERCENT} +{PERCENT}$")
+NODE_TOTAL_ROW = re.compile(rf"^   (\S+) +{PERCENT} +{PERCENT}$")
+
+JSON_KEYS = ["version", "stat_files", "total_bytes_in", "total_msgs_in", "areas", "node_totals"]
+JSON_STAT_FILE_KEYS = ["name", "opened"]
+JSON_AREA_KEYS = ["name", "passthru", "bytes_in", "bytes_out", "msgs_in", "msgs_out",
+                  "bytes_in_percent", "msgs_in_percent", "nodes"]
+JSON_NODE_KEYS = ["address", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
+                  "bytes_cost_percent", "msgs_cost_percent"]
+JSON_NODE_TOTAL_KEYS = ["address", "bytes_cost_percent", "msgs_cost_percent"]
+JSON_OBJECTS = [JSON_KEYS, JSON_STAT_FILE_KEYS, JSON_AREA_KEYS, JSON_NODE_KEYS,
+                JSON_NODE_TOTAL_KEYS]
+CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
+              "msgs_out", "bytes_percent", "msgs_percent", "bytes_cost_percent",
+              "msgs_cost_percent"]
+# The fields each CSV record fills; the others must be empty.
+CSV_FILLED = {
+    "total": {"bytes_in", "msgs_in"},
+    "area": {"area", "passthru", "bytes_in", "msgs_in", "bytes_out", "msgs_out",
+             "bytes_percent", "msgs_percent"},
+    "node": {"area", "node", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
+             "bytes_cost_percent", "msgs_cost_percent"},
+    "node_total": {"node", "bytes_cost_percent", "msgs_cost_percent"},
+}
+# The figures that may be empty, and are exactly where the text shows --.--.
+CSV_MAY_BE_EMPTY = {"area": {"bytes_percent", "msgs_percent"}}
+
+
+class Unreadable(Exception):
+    """A report that does not have the shape of its format."""
+
+
+def number(text):
+    """A figure as a comparable decimal string: 05.32 and 5.32 are both 5.32."""
+    return None if text is None else str(Decimal(text))
+
+
+class Report:
+    """The figures of one report, in one neutral shape."""
+
+    def __init__(self):
+        self.version = None
+        self.totals = None  # (bytes_in, msgs_in), when the form states them
+        self.areas = []  # dicts: name, passthru, counters, shares, nodes
+        self.node_totals = []  # (address, bytes_cost, msgs_cost)
+
+
+def read_lines(path):
+    with open(path, "rb") as f:
+        text = f.read().decode("latin-1")
+    return [line[:-1] if line.endswith("\r") else line for line in text.split("\n")]
+
+
+def read_text(path):
+    lines = read_lines(path)
+    report = Report()
+    at = 0
+
+    def expect(condition, what):
+        if not condition:
+            found = lines[at] if at < len(lines) else "the end"
+            raise Unreadable(f"{path}:{at + 1}: {what}: {found!r}")
+
+    def take(pattern, what):
+        nonlocal at
+        expect(at < len(lines), what)
+        found = pattern.match(lines[at])
+        expect(found, what)
+        at += 1
+        return found
+
+    expect(lines[0] == "", "a blank line before the title")
+    at = 1
+    report.version = take(TITLE, "the title").group(1)
+    # Each section begins with a blank line and its Area line.
+    while lines[at:at + 1] == [""] and lines[at + 1:at + 2] and lines[at + 1].startswith("Area "):
+        at += 1
+        area = {"text_name": lines[at][len("Area "):], "nodes": []}
+        at += 1
+        bytes_in = take(SHARE_LINE, "BYTES IN")
+        bytes_out = take(OUT_LINE, "BYTES OUT")
+        msgs_in = take(SHARE_LINE, "MSGS IN")
+        msgs_out = take(OUT_LINE, "MSGS OUT")
+        area["bytes_in"], area["bytes_in_percent"] = bytes_in.group(2), bytes_in.group(3)
+        area["msgs_in"], area["msgs_in_percent"] = msgs_in.group(2), msgs_in.group(3)
+        area["bytes_out"], area["msgs_out"] = bytes_out.group(2), msgs_out.group(2)
+        for key in ("bytes_in_percent", "msgs_in_percent"):
+            area[key] = None if area[key] == "--.--" else area[key]
+        expect(lines[at] == "", "a blank line after MSGS OUT")
+        at += 1
+        if lines[at] == NO_NODE_TABLE:
+            at += 1
+        else:
+            expect(lines[at].startswith("   Node            Byte Out"), "the node table heading")
+            at += 2
+            while at < len(lines) and NODE_ROW.match(lines[at]):
+                row = NODE_ROW.match(lines[at])
+                area["nodes"].append(row.groups())
+                at += 1
+        report.areas.append(area)
+    expect(lines[at:at + 5] == ["", "NODE TOTALS:", "", "   Node             %Bytes % Msgs",
+                                "   ---------------- ------ ------"], "the NODE TOTALS heading")
+    at += 5
+    while at < len(lines) and lines[at] != "":
+        report.node_totals.append(take(NODE_TOTAL_ROW, "a NODE TOTALS row").groups())
+    expect(at == len(lines) - 1 and lines[at] == "", "the end after NODE TOTALS")
+    return report
+
+
+def keyed(keys, where):
+    """An object_pairs_hook check: the keys of each object, in their order."""
+    def check(pairs):
+        names = [name for name, _ in pairs]
+        for expected in keys:
+            if names == expected:
+                return dict(pairs)
+        raise Unreadable(f"{where}: an object with keys {names}")
+    return check
+
+
+def reject_constant(name):
+    raise Unreadable(f"not JSON: {name}")
+
+
+class JsonNumber(str):
+    """A JSON number as written, so a figure written as a string is told apart."""
+
+
+def check_numbers(path, values, nullable=()):
+    for key, value in values.items():
+        if not isinstance(value, JsonNumber) and not (key in nullable and value is None):
+            raise Unreadable(f"{path}: {key} is {value!r}, not a number")
+
+
+def read_json(path):
+    with open(path, "rb") as f:
+        raw = f.read()
+    try:
+        document = json.loads(raw.decode("utf-8"), parse_float=JsonNumber, parse_int=JsonNumber,
+                              parse_constant=reject_constant,
+                              object_pairs_hook=keyed(JSON_OBJECTS, path))
+    except (UnicodeDecodeError, json.JSONDecodeError) as error:
+        raise Unreadable(f"{path}: {error}") from error
+    if not (raw.endswith(b"}\n") or raw.endswith(b"}\r\n")):
+        raise Unreadable(f"{path}: does not end in one line end after the document")
+    report = Report()
+    report.version = document["version"]
+    report.totals = (document["total_bytes_in"], document["total_msgs_in"])
+    check_numbers(path, {k: document[k] for k in ("total_bytes_in", "total_msgs_in")})
+    for area in document["areas"]:
+        if not isinstance(area["passthru"], bool) or not isinstance(area["name"], str):
+            raise Unreadable(f"{path}: area {area['name']!r}, passthru {area['passthru']!r}")
+        check_numbers(path, {k: area[k] for k in JSON_AREA_KEYS[2:8]},
+                      nullable=("bytes_in_percent", "msgs_in_percent"))
+        for node in area["nodes"]:
+            check_numbers(path, {k: node[k] for k in JSON_NODE_KEYS[1:]})
+        report.areas.append(dict(area, nodes=[
+            (n["address"], n["bytes_out"], n["msgs_out"], n["bytes_percent"], n["msgs_percent"],
+             n["bytes_cost_percent"], n["msgs_cost_percent"]) for n in area["nodes"]]))
+    report.node_totals = [(t["address"], t["bytes_cost_percent"], t["msgs_cost_percent"])
+                          for t in document["node_totals"]]
+    for total in document["node_totals"]:
+        check_numbers(path, {k: total[k] for k in JSON_NODE_TOTAL_KEYS[1:]})
+    for file in document["stat_files"]:
+        if not isinstance(file["opened"], bool) or not isinstance(file["name"], str):
+            raise Unreadable(f"{path}: stat file {file!r}")
+    return report
+
+
+def read_csv(path):
+    with open(path, "rb") as f:
+        raw = f.read()
+    records = list(csv.reader(io.StringIO(raw.decode("latin-1"), newline=""), strict=True))
+    if not records or records[0] != CSV_HEADER:
+        raise Unreadable(f"{path}: the header row is {records[:1]}")
+    report = Report()
+    area = None
+    for line, values in enumerate(records[1:], start=2):
+        if len(values) != len(CSV_HEADER):
+            raise Unreadable(f"{path}:{line}: {len(values)} fields")
+        record = dict(zip(CSV_HEADER, values))
+        kind = record["record"]
+        if kind not in CSV_FILLED:
+            raise Unreadable(f"{path}:{line}: record type {kind!r}")
+        for field, value in record.items():
+            if field == "record":
+                continue
+            filled = field in CSV_FILLED[kind]
+            optional = field in CSV_MAY_BE_EMPTY.get(kind, set())
+            if filled != (value != "") and not (optional and value == ""):
+                raise Unreadable(f"{path}:{line}: field {field} of a {kind} record is {value!r}")
+        value = {k: (v if v != "" else None) for k, v in record.items()}
+        if kind == "total":
+            if report.totals is not None or report.areas or report.node_totals:
+                raise Unreadable(f"{path}:{line}: a total row that is not the first")
+            report.totals = (value["bytes_in"], value["msgs_in"])
+        elif kind == "area":
+            if report.totals is None or report.node_totals:
+                raise Unreadable(f"{path}:{line}: an area row out of place")
+            if value["passthru"] not in ("0", "1"):
+                raise Unreadable(f"{path}:{line}: passthru {value['passthru']!r}")
+            area = {"name": value["area"], "passthru": value["passthru"] == "1", "nodes": []}
+            for key in ("bytes_in", "msgs_in", "bytes_out", "msgs_out"):
+                area[key] = value[key]
+            area["bytes_in_percent"] = value["bytes_percent"]
+            area["msgs_in_percent"] = value["msgs_percent"]
+            report.areas.append(area)
+        elif kind == "node":
+            if area is None or value["area"] != area["name"] or report.node_totals:
+                raise Unreadable(f"{path}:{line}: a node row that does not follow its area's rows")
+            area["nodes"].append(tuple(value[k] for k in (
+                "node", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
+                "bytes_cost_percent", "msgs_cost_percent")))
+        else:
+            report.node_totals.append(
+                (value["node"], value["bytes_cost_percent"], value["msgs_cost_percent"]))
+    if report.totals is None:
+        raise Unreadable(f"{path}: no total row")
+    return report
+
+
+def counted_totals(text):
+    """The inbound totals the text report implies: the sums over the areas
+    that sent something out."""
+    sent = [a for a in text.areas if int(a["bytes_out"]) != 0 or int(a["msgs_out"]) != 0]
+    return (str(sum(int(a["bytes_in"]) for a in sent)), str(sum(int(a["msgs_in"]) for a in sent)))
+
+
+def figures(values):
+    return tuple(map(number, values))
+
+
+def row(values):
+    """A node row or NODE TOTALS row: the address, then figures."""
+    return (values[0],) + figures(values[1:])
+
+
+def compare(text, other, form):
+    """The differences between the text report and the report in `form`."""
+    problems = []
+
+    def same(what, expected, actual):
+        if expected != actual:
+            problems.append(f"{form}: {what}: text {expected!r}, {form} {actual!r}")
+
+    if other.version is not None:  # the CSV table does not say
+        same("version", text.version, other.version)
+    same("inbound totals", figures(counted_totals(text)), figures(other.totals))
+    same("number of areas", len(text.areas), len(other.areas))
+    for t, o in zip(text.areas, other.areas):
+        where = f"area {t['text_name']!r}"
+        marked = o["passthru"] and t["text_name"] == o["name"] + "->"
+        if not (t["text_name"] == o["name"] or marked):
+            problems.append(f"{form}: {where}: named {o['name']!r} (passthru {o['passthru']})")
+        for key in JSON_AREA_KEYS[2:8]:
+            same(f"{where} {key}", number(t[key]), number(o[key]))
+        same(f"{where} number of node rows", len(t["nodes"]), len(o["nodes"]))
+        for tn, on in zip(t["nodes"], o["nodes"]):
+            same(f"{where} node row", row(tn), row(on))
+    same("number of NODE TOTALS rows", len(text.node_totals), len(other.node_totals))
+    for tt, ot in zip(text.node_totals, other.node_totals):
+        same("NODE TOTALS row", row(tt), row(ot))
+    return problems
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__.split("\n\n")[1], file=sys.stderr)
+        return 2
+    try:
+        text = read_text(argv[1])
+        problems = compare(text, read_json(argv[2]), "json")
+        problems += compare(text, read_csv(argv[3]), "csv")
+    except (Unreadable, csv.Error, KeyError, TypeError) as error:
+        problems = [f"unreadable report: {error}"]
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,240 @@
+// The JSON report writes the figures it is handed as one document, byte for
+// byte in its one layout: lists streamed item by item with the commas
+// between them, shares of a zero total as null, names as escaped strings.
+#include "report/render/json_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "capture.hpp"
+#include "report_scripts.hpp"
+#include "tool/version.hpp"
+
+namespace tarnwick {
+namespace {
+
+using namespace render_test;
+
+std::string rendered(const ReportScript& script) {
+    return testing::capture([&](std::FILE* out) {
+        JsonReport json(out, script.stat_files);
+        feed(script, json);
+    });
+}
+
+// The document's opening line and its version, then `rest`.
+std::string document(const std::string& rest) {
+    return std::string("{\n  \"version\": \"") + program_version + "\",\n" + rest;
+}
+
+struct JsonCase {
+    ReportScript script;
+    std::string document;
+};
+
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.script.what; }
+
+class JsonReportOf : public ::testing::TestWithParam<JsonCase> {};
+
+TEST_P(JsonReportOf, IsTheDocumentInItsLayout) {
+    EXPECT_EQ(rendered(GetParam().script), GetParam().document);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, JsonReportOf,
+    ::testing::Values(
+        JsonCase{empty_report(), document("  \"stat_files\": [],\n"
+                                          "  \"total_bytes_in\": 0,\n"
+                                          "  \"total_msgs_in\": 0,\n"
+                                          "  \"areas\": [],\n"
+                                          "  \"node_totals\": []\n"
+                                          "}\n")},
+        JsonCase{one_of_each(),
+                 document("  \"stat_files\": [\n"
+                          "    {\"name\": \"week/mon.sta\", \"opened\": true}\n"
+                          "  ],\n"
+                          "  \"total_bytes_in\": 600,\n"
+                          "  \"total_msgs_in\": 30,\n"
+                          "  \"areas\": [\n"
+                          "    {\n"
+                          "      \"name\": \"TECH.TALK\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 400, \"bytes_out\": 500, \"msgs_in\": 20, "
+                          "\"msgs_out\": 27,\n"
+                          "      \"bytes_in_percent\": 66.66, \"msgs_in_percent\": 66.66,\n"
+                          "      \"nodes\": [\n"
+                          "        {\"address\": \"9:901/3\", \"bytes_out\": 400, \"msgs_out\": "
+                          "20, \"bytes_percent\": 80.00, \"msgs_percent\": 74.07, "
+                          "\"bytes_cost_percent\": 53.33, \"msgs_cost_percent\": 49.38}\n"
+                          "      ]\n"
+                          "    }\n"
+                          "  ],\n"
+                          "  \"node_totals\": [\n"
+                          "    {\"address\": \"9:901/3\", \"bytes_cost_percent\": 53.33, "
+                          "\"msgs_cost_percent\": 49.38}\n"
+                          "  ]\n"
+                          "}\n")},
+        JsonCase{several_of_each(),
+                 document("  \"stat_files\": [\n"
+                          "    {\"name\": \"b.sta\", \"opened\": true},\n"
+                          "    {\"name\": \"gone.sta\", \"opened\": false},\n"
+                          "    {\"name\": \"a.sta\", \"opened\": true}\n"
+                          "  ],\n"
+                          "  \"total_bytes_in\": 600,\n"
+                          "  \"total_msgs_in\": 30,\n"
+                          "  \"areas\": [\n"
+                          "    {\n"
+                          "      \"name\": \"SWAP.SHOP\", \"passthru\": true,\n"
+                          "      \"bytes_in\": 200, \"bytes_out\": 200, \"msgs_in\": 10, "
+                          "\"msgs_out\": 10,\n"
+                          "      \"bytes_in_percent\": 33.33, \"msgs_in_percent\": 33.33,\n"
+                          "      \"nodes\": [\n"
+                          "        {\"address\": \"9:901/3\", \"bytes_out\": 200, \"msgs_out\": "
+                          "10, \"bytes_percent\": 100.00, \"msgs_percent\": 100.00, "
+                          "\"bytes_cost_percent\": 33.33, \"msgs_cost_percent\": 33.33}\n"
+                          "      ]\n"
+                          "    },\n"
+                          "    {\n"
+                          "      \"name\": \"TECH.TALK\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 400, \"bytes_out\": 500, \"msgs_in\": 20, "
+                          "\"msgs_out\": 27,\n"
+                          "      \"bytes_in_percent\": 66.66, \"msgs_in_percent\": 66.66,\n"
+                          "      \"nodes\": [\n"
+                          "        {\"address\": \"9:901/3\", \"bytes_out\": 400, \"msgs_out\": "
+                          "20, \"bytes_percent\": 80.00, \"msgs_percent\": 74.07, "
+                          "\"bytes_cost_percent\": 53.33, \"msgs_cost_percent\": 49.38},\n"
+                          "        {\"address\": \"9:901/7.1\", \"bytes_out\": 100, "
+                          "\"msgs_out\": 7, \"bytes_percent\": 20.00, \"msgs_percent\": 25.92, "
+                          "\"bytes_cost_percent\": 13.33, \"msgs_cost_percent\": 17.28}\n"
+                          "      ]\n"
+                          "    },\n"
+                          "    {\n"
+                          "      \"name\": \"QUIET.AREA\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 100, \"bytes_out\": 0, \"msgs_in\": 3, "
+                          "\"msgs_out\": 0,\n"
+                          "      \"bytes_in_percent\": 16.66, \"msgs_in_percent\": 10.00,\n"
+                          "      \"nodes\": []\n"
+                          "    }\n"
+                          "  ],\n"
+                          "  \"node_totals\": [\n"
+                          "    {\"address\": \"9:901/3\", \"bytes_cost_percent\": 86.67, "
+                          "\"msgs_cost_percent\": 82.72},\n"
+                          "    {\"address\": \"9:901/7.1\", \"bytes_cost_percent\": 13.33, "
+                          "\"msgs_cost_percent\": 17.28}\n"
+                          "  ]\n"
+                          "}\n")},
+        JsonCase{area_without_node_table(),
+                 document("  \"stat_files\": [\n"
+                          "    {\"name\": \"hub.dat\", \"opened\": true}\n"
+                          "  ],\n"
+                          "  \"total_bytes_in\": 1200,\n"
+                          "  \"total_msgs_in\": 6,\n"
+                          "  \"areas\": [\n"
+                          "    {\n"
+                          "      \"name\": \"TINY.MSGS\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 1200, \"bytes_out\": 0, \"msgs_in\": 6, "
+                          "\"msgs_out\": 6,\n"
+                          "      \"bytes_in_percent\": 100.00, \"msgs_in_percent\": 100.00,\n"
+                          "      \"nodes\": []\n"
+                          "    }\n"
+                          "  ],\n"
+                          "  \"node_totals\": [\n"
+                          "    {\"address\": \"3:3/4\", \"bytes_cost_percent\": 0.00, "
+                          "\"msgs_cost_percent\": 0.00}\n"
+                          "  ]\n"
+                          "}\n")},
+        JsonCase{zero_totals(),
+                 document("  \"stat_files\": [\n"
+                          "    {\"name\": \"hub.dat\", \"opened\": true}\n"
+                          "  ],\n"
+                          "  \"total_bytes_in\": 0,\n"
+                          "  \"total_msgs_in\": 3,\n"
+                          "  \"areas\": [\n"
+                          "    {\n"
+                          "      \"name\": \"SMALL.BYTES\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 0, \"bytes_out\": 0, \"msgs_in\": 3, "
+                          "\"msgs_out\": 3,\n"
+                          "      \"bytes_in_percent\": null, \"msgs_in_percent\": 100.00,\n"
+                          "      \"nodes\": []\n"
+                          "    },\n"
+                          "    {\n"
+                          "      \"name\": \"NO.TAKERS\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 500, \"bytes_out\": 0, \"msgs_in\": 5, "
+                          "\"msgs_out\": 0,\n"
+                          "      \"bytes_in_percent\": null, \"msgs_in_percent\": 166.66,\n"
+                          "      \"nodes\": []\n"
+                          "    }\n"
+                          "  ],\n"
+                          "  \"node_totals\": [\n"
+                          "    {\"address\": \"4:4/5\", \"bytes_cost_percent\": 0.00, "
+                          "\"msgs_cost_percent\": 0.00}\n"
+                          "  ]\n"
+                          "}\n")},
+        JsonCase{names_to_escape(),
+                 document("  \"stat_files\": [\n"
+                          "    {\"name\": \"C:\\\\STATS\\\\\\\"1\\\".sta\", \"opened\": false}\n"
+                          "  ],\n"
+                          "  \"total_bytes_in\": 400,\n"
+                          "  \"total_msgs_in\": 2,\n"
+                          "  \"areas\": [\n"
+                          "    {\n"
+                          "      \"name\": \"CAF\\u00C9,\\\"DE\\\"\\t\\\\\\u007F\\u00FF\", "
+                          "\"passthru\": true,\n"
+                          "      \"bytes_in\": 400, \"bytes_out\": 400, \"msgs_in\": 2, "
+                          "\"msgs_out\": 2,\n"
+                          "      \"bytes_in_percent\": 100.00, \"msgs_in_percent\": 100.00,\n"
+                          "      \"nodes\": [\n"
+                          "        {\"address\": \"2:250/1\", \"bytes_out\": 400, \"msgs_out\": "
+                          "2, \"bytes_percent\": 100.00, \"msgs_percent\": 100.00, "
+                          "\"bytes_cost_percent\": 100.00, \"msgs_cost_percent\": 100.00}\n"
+                          "      ]\n"
+                          "    }\n"
+                          "  ],\n"
+                          "  \"node_totals\": [\n"
+                          "    {\"address\": \"2:250/1\", \"bytes_cost_percent\": 100.00, "
+                          "\"msgs_cost_percent\": 100.00}\n"
+                          "  ]\n"
+                          "}\n")},
+        JsonCase{wide_and_rounded(),
+                 document("  \"stat_files\": [\n"
+                          "    {\"name\": \"hub.dat\", \"opened\": true}\n"
+                          "  ],\n"
+                          "  \"total_bytes_in\": 10000000000,\n"
+                          "  \"total_msgs_in\": 10000000000,\n"
+                          "  \"areas\": [\n"
+                          "    {\n"
+                          "      \"name\": \"BIG\", \"passthru\": false,\n"
+                          "      \"bytes_in\": 10000000000, \"bytes_out\": 10000000000, "
+                          "\"msgs_in\": 10000000000, \"msgs_out\": 10000000000,\n"
+                          "      \"bytes_in_percent\": 100.00, \"msgs_in_percent\": 100.00,\n"
+                          "      \"nodes\": [\n"
+                          "        {\"address\": \"65535:65535/65535.65535\", \"bytes_out\": "
+                          "10000000000, \"msgs_out\": 10000000000, \"bytes_percent\": 1500.05, "
+                          "\"msgs_percent\": 9.09, \"bytes_cost_percent\": 1234.50, "
+                          "\"msgs_cost_percent\": 0.00}\n"
+                          "      ]\n"
+                          "    }\n"
+                          "  ],\n"
+                          "  \"node_totals\": [\n"
+                          "    {\"address\": \"65535:65535/65535.65535\", "
+                          "\"bytes_cost_percent\": 9.99, \"msgs_cost_percent\": 0.01},\n"
+                          "    {\"address\": \"1:2/3\", \"bytes_cost_percent\": 100.00, "
+                          "\"msgs_cost_percent\": 5.00}\n"
+                          "  ]\n"
+                          "}\n")}));
+
+// The run hands the renderer the list it fills while the files are read: the
+// files are looked at only when the figures begin.
+TEST(JsonReport, ListsTheStatFilesAsReadBeforeTheFigures) {
+    StatFileOutcomes files;
+    const std::string text = testing::capture([&](std::FILE* out) {
+        JsonReport json(out, files);
+        json.start();
+        files.push_back({"late.sta", true});
+        json.report_begins({});
+    });
+    EXPECT_NE(text.find("{\"name\": \"late.sta\", \"opened\": true}"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -24,7 +24,9 @@ struct FileCloser {
 std::unique_ptr<std::FILE, FileCloser> open_config(const char* name) {
     std::error_code error;
     if (std::filesystem::is_directory(name, error)) return nullptr;
-    return std::unique_ptr<std::FILE, FileCloser>(std::fopen(name, "r"));
+    // Binary: the reading drops carriage returns and stops at a Ctrl-Z itself,
+    // the same on every system, whatever a C runtime's text mode would do.
+    return std::unique_ptr<std::FILE, FileCloser>(std::fopen(name, "rb"));
 }
 
 }  // namespace

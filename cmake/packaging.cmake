@@ -1,17 +1,11 @@
-# Install rules and the Debian package (cpack -G DEB).
+# Install rules and the packages: the Debian package (cpack -G DEB) on Linux,
+# for the architecture the build is for, and a zip on Windows.
 include(GNUInstallDirs)
 
 # Packaging takes the programs as built; it must not start a build of every
 # test and tool first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-install(TARGETS tarnwick tarnwick-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES docs/tarnwick.1 docs/tarnwick-dump.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md docs/stat-file-format.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
-  PATTERN "make_week.cpp" EXCLUDE)
-
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tarnwick developers <tarnwick@localhost>")
@@ -25,7 +19,22 @@ set(CPACK_PACKAGE_DESCRIPTION
   "files record by record.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging_windows.cmake)
+else()
+  install(TARGETS tarnwick tarnwick-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES docs/tarnwick.1 docs/tarnwick-dump.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES README.md docs/stat-file-format.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+    PATTERN "make_week.cpp" EXCLUDE)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(CMAKE_CROSSCOMPILING)
+    include(${CMAKE_CURRENT_LIST_DIR}/packaging_debian_cross.cmake)
+  endif()
+endif()
 include(CPack)

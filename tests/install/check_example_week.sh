@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR
 # The shipped statistics files must be what the generator makes today, and
-# the shipped report what Tarnwick prints for them.
+# the shipped report what Tarnwick prints for them. A cross build runs both
+# programs through TARNWICK_EMULATOR; with TARNWICK_TARGET=windows the report
+# comes with CR LF line ends.
 set -u
 generator=$1 tarnwick=$2 examples=$3
+emulator=()
+read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$generator" "$scratch" || exit 1
+"${emulator[@]}" "$generator" "$scratch" || exit 1
 
 failed=0
 for made in "$scratch"/*; do
@@ -18,10 +22,15 @@ for made in "$scratch"/*; do
     fi
 done
 
-(cd "$examples" && LC_ALL=C "$tarnwick" tarnwick.cfg /f) >"$scratch/report.txt" 2>/dev/null
-if ! cmp -s "$scratch/report.txt" "$examples/report.txt"; then
+expected=$examples/report.txt
+if [ "${TARNWICK_TARGET:-}" = windows ]; then
+    sed -z 's/\n/\r\n/g' "$examples/report.txt" >"$scratch/report_crlf.txt"
+    expected=$scratch/report_crlf.txt
+fi
+(cd "$examples" && LC_ALL=C "${emulator[@]}" "$tarnwick" tarnwick.cfg /f) >"$scratch/report.txt" 2>/dev/null
+if ! cmp -s "$scratch/report.txt" "$expected"; then
     echo "--- examples/report.txt differs from the report Tarnwick prints:"
-    diff "$examples/report.txt" "$scratch/report.txt"
+    diff <(cat -A "$expected") <(cat -A "$scratch/report.txt")
     failed=1
 fi
 exit $failed

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # usage: check_package.sh BUILD_DIR
 # Builds the Debian package from a finished build, unpacks it into a scratch
-# root with dpkg -x and runs the installed programs.
+# root with dpkg -x and runs the installed programs, through TARNWICK_EMULATOR
+# in a cross build.
 set -u
 build=$1
+emulator=()
+read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 for tool in cpack dpkg dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install cmake dpkg-dev"; exit 1; }
 done
@@ -33,6 +36,13 @@ for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1
             usr/share/man/man1/tarnwick-dump.1; do
     [ -f "$scratch/root/$file" ] || { echo "--- $file is not in the package"; failed=1; }
 done
-expect "tarnwick --version" "tarnwick 1.05" "$("$scratch/root/usr/bin/tarnwick" --version)"
-expect "tarnwick-dump --version" "tarnwick-dump 1.05" "$("$scratch/root/usr/bin/tarnwick-dump" --version)"
+expect "tarnwick --version" "tarnwick 1.05" "$("${emulator[@]}" "$scratch/root/usr/bin/tarnwick" --version)"
+expect "tarnwick-dump --version" "tarnwick-dump 1.05" \
+    "$("${emulator[@]}" "$scratch/root/usr/bin/tarnwick-dump" --version)"
+# A cross-built package depends on the target's packages, not on the cross
+# compiler's copies of them (libc6-arm64-cross, libc6:arm64).
+depends=$(dpkg-deb -f "$package" Depends)
+case "$depends" in
+    "" | *-cross* | *:*) printf -- '--- package dependencies: %q\n' "$depends"; failed=1 ;;
+esac
 exit $failed

@@ -1,4 +1,5 @@
-# Install rules and the Debian package (cpack -G DEB).
+# Install rules and the packages: the Debian package (cpack -G DEB) on Linux,
+# for the architecture the build is for, and a zip on Windows.
 include(GNUInstallDirs)
 
 # Packaging takes the programs as built; it must not start a build of every
@@ -152,19 +153,9 @@ foreach(source IN ITEMS ${PROJECT_SOURCE_DIR}/docs/tarnwick.1 ${PROJECT_SOURCE_D
 endforeach()
 add_custom_target(tarnwick_compressed_docs ALL DEPENDS ${tarnwick_compressed})
 
-install(TARGETS tarnwick tarnwick-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${tarnwick_package_dir}/gz/tarnwick.1.gz ${tarnwick_package_dir}/gz/tarnwick-dump.1.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md docs/stat-file-format.md ${tarnwick_package_dir}/copyright
-  ${tarnwick_package_dir}/gz/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
-  PATTERN "make_week.cpp" EXCLUDE)
-
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TARNWICK_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARNWICK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "echomail flow report for FidoNet hubs")
 set(CPACK_PACKAGE_DESCRIPTION
   "Tarnwick reads the binary statistics files that a FidoNet echomail hub's\n"
@@ -175,7 +166,25 @@ set(CPACK_PACKAGE_DESCRIPTION
   "files record by record.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging_windows.cmake)
+else()
+  install(TARGETS tarnwick tarnwick-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${tarnwick_package_dir}/gz/tarnwick.1.gz ${tarnwick_package_dir}/gz/tarnwick-dump.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES README.md docs/stat-file-format.md ${tarnwick_package_dir}/copyright
+    ${tarnwick_package_dir}/gz/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+    PATTERN "make_week.cpp" EXCLUDE)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARNWICK_MAINTAINER}")
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(CMAKE_CROSSCOMPILING)
+    include(${CMAKE_CURRENT_LIST_DIR}/packaging_debian_cross.cmake)
+  endif()
+endif()
 include(CPack)

@@ -2,8 +2,10 @@
 #include <span>
 
 #include "dump/dump_run.hpp"
+#include "tool/platform_streams.hpp"
 
 int main(int argc, char** argv) {
+    tarnwick::set_up_standard_streams();
     const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
     return tarnwick::dump::run_dump(args.subspan(args.empty() ? 0 : 1), stdout, stderr);
 }

@@ -36,6 +36,12 @@
 # is run twice more, with --format=json and --format=csv before its
 # arguments; see check_other_formats below.
 #
+# A cross build runs both programs through an emulator, from the environment:
+#   TARNWICK_EMULATOR  the command put before each program (Wine, qemu-user)
+#   TARNWICK_TARGET    windows: standard output is text there, so each line
+#                      feed of expected_stdout is expected as CR LF
+# Cases that need what the target lacks are skipped (status 77), saying why.
+#
 # No input file may change during the run: every file of the case is hashed
 # before and after it.
 set -u
@@ -44,6 +50,27 @@ skipped=77
 
 if [ -f "$case_dir/skip_under_sanitizer" ] && [ "${TARNWICK_SANITIZE:-0}" = 1 ]; then
     echo "skipped: the binary is built with AddressSanitizer"
+    exit $skipped
+fi
+
+target=${TARNWICK_TARGET:-native}
+emulator=()
+read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
+
+# Why the case cannot run on this target; nothing when it can.
+unsupported_reason() {
+    local dir=$1
+    if [ ${#emulator[@]} -gt 0 ] && [ -f "$dir/limit_as" ]; then
+        echo "an address-space limit would bind the emulator, not the program"
+    elif [ "$target" = windows ] && [ -f "$dir/fifo" ]; then
+        echo "named pipes (mkfifo) are POSIX-only"
+    elif [ "$target" = windows ] && grep -qs /dev/stdin "$dir"/*.cfg; then
+        echo "the configuration names /dev/stdin, which is POSIX-only"
+    fi
+}
+reason=$(unsupported_reason "$case_dir")
+if [ -n "$reason" ]; then
+    echo "skipped on $target: $reason"
     exit $skipped
 fi
 
@@ -72,7 +99,7 @@ if [ -f setup ]; then
 fi
 
 while IFS= read -r -d '' desc; do
-    "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
+    "${emulator[@]}" "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
 done < <(find . -name '*.statdesc' -print0)
 
 args=()
@@ -92,7 +119,7 @@ input_hashes() {
 hashes_before=$(input_hashes)
 
 run_tarnwick() {
-    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "$tarnwick" "${args[@]}") >"$out_target" 2>actual_stderr
+    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "${emulator[@]}" "$tarnwick" "${args[@]}") >"$out_target" 2>actual_stderr
 }
 # Feeds the named pipe once the program (process $1) has it open, after
 # checking that it opened it for reading only: access mode 0 in fdinfo.
@@ -131,7 +158,7 @@ trickle() {
 fifo_failed=0
 if [ -f fifo ]; then
     mkfifo "$(cut -d' ' -f1 fifo)" || exit 2
-    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "$tarnwick" "${args[@]}") <"$stdin" >"$out_target" 2>actual_stderr &
+    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "${emulator[@]}" "$tarnwick" "${args[@]}") <"$stdin" >"$out_target" 2>actual_stderr &
     pid=$!
     feed_fifo "$pid" || fifo_failed=1
     wait "$pid"
@@ -161,7 +188,13 @@ compare() {
         failed=1
     fi
 }
-compare expected_stdout actual_stdout
+[ -f expected_stdout ] || : >expected_stdout
+if [ "$target" = windows ]; then
+    sed -z 's/\n/\r\n/g' expected_stdout >expected_stdout_crlf
+    compare expected_stdout_crlf actual_stdout
+else
+    compare expected_stdout actual_stdout
+fi
 compare expected_stderr actual_stderr
 expected_status=0
 [ -f expected_status ] && expected_status=$(tr -d '[:space:]' < expected_status)

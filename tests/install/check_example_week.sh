@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR
 # The shipped statistics files must be what the generator makes today, and
-# the shipped reports (text, JSON and CSV) what Tarnwick prints for them.
+# the shipped reports (text, JSON and CSV) what Tarnwick prints for them. A
+# cross build runs both programs through TARNWICK_EMULATOR; with
+# TARNWICK_TARGET=windows the reports come with CR LF line ends.
 set -u
 generator=$1 tarnwick=$2 examples=$3
+emulator=()
+read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$generator" "$scratch" || exit 1
+"${emulator[@]}" "$generator" "$scratch" || exit 1
 
 failed=0
 for made in "$scratch"/*; do
@@ -20,12 +24,17 @@ done
 
 # Each report with the options that make it; report.txt is the plain run.
 check_report() {
-    local report=$1
+    local report=$1 expected=$examples/$1
     shift
-    (cd "$examples" && LC_ALL=C "$tarnwick" "$@" tarnwick.cfg /f) >"$scratch/$report" 2>/dev/null
-    if ! cmp -s "$scratch/$report" "$examples/$report"; then
+    if [ "${TARNWICK_TARGET:-}" = windows ]; then
+        sed -z 's/\n/\r\n/g' "$examples/$report" >"$scratch/crlf_$report"
+        expected=$scratch/crlf_$report
+    fi
+    (cd "$examples" && LC_ALL=C "${emulator[@]}" "$tarnwick" "$@" tarnwick.cfg /f) \
+        >"$scratch/$report" 2>/dev/null
+    if ! cmp -s "$scratch/$report" "$expected"; then
         echo "--- examples/$report differs from the report Tarnwick prints:"
-        diff "$examples/$report" "$scratch/$report"
+        diff <(cat -A "$expected") <(cat -A "$scratch/$report")
         failed=1
     fi
 }

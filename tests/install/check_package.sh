@@ -2,9 +2,12 @@
 # usage: check_package.sh BUILD_DIR VERSION PLACEHOLDER_MAINTAINER
 # Builds the Debian package from a finished build, checks it with lintian,
 # unpacks it into a scratch root with dpkg -x and runs the installed
-# programs, which must all carry VERSION (the project's version, from CMake).
+# programs (through TARNWICK_EMULATOR in a cross build), which must all carry
+# VERSION (the project's version, from CMake).
 set -u
 build=$1 version=$2 placeholder=$3
+emulator=()
+read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 for tool in cpack dpkg dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install cmake dpkg-dev lintian"; exit 1; }
 done
@@ -51,6 +54,14 @@ for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1
     [ -f "$scratch/root/$file" ] || { echo "--- $file is not in the package"; failed=1; }
 done
 # The first line of --version names the program and its version.
-expect "tarnwick --version" "tarnwick $version" "$("$scratch/root/usr/bin/tarnwick" --version | head -n 1)"
-expect "tarnwick-dump --version" "tarnwick-dump $version" "$("$scratch/root/usr/bin/tarnwick-dump" --version | head -n 1)"
+expect "tarnwick --version" "tarnwick $version" \
+    "$("${emulator[@]}" "$scratch/root/usr/bin/tarnwick" --version | head -n 1)"
+expect "tarnwick-dump --version" "tarnwick-dump $version" \
+    "$("${emulator[@]}" "$scratch/root/usr/bin/tarnwick-dump" --version | head -n 1)"
+# A cross-built package depends on the target's packages, not on the cross
+# compiler's copies of them (libc6-arm64-cross, libc6:arm64).
+depends=$(dpkg-deb -f "$package" Depends)
+case "$depends" in
+    "" | *-cross* | *:*) printf -- '--- package dependencies: %q\n' "$depends"; failed=1 ;;
+esac
 exit $failed

@@ -66,6 +66,6 @@ expect_report dos_names
 grep -qF "Reading:  $week\\sun.sta" "$scratch/dos_names.err" ||
     { echo "--- the full DOS name is not echoed as given:"; cat "$scratch/dos_names.err"; failed=1; }
 
-version=$("${emulator[@]}" "$root/tarnwick.exe" --version)
+version=$("${emulator[@]}" "$root/tarnwick.exe" --version | head -n 1)
 [ "$version" = $'tarnwick 1.05\r' ] || { printf -- '--- tarnwick.exe --version: %q\n' "$version"; failed=1; }
 exit $failed

@@ -11,8 +11,19 @@ std::FILE* checked(std::FILE* stream, const char* what) {
     return stream;
 }
 
+// Windows' C runtime picks a temporary file's name from a counter of its
+// own, so test programs running side by side can reach for the same name at
+// once and one of them fails: such a failure is worth a few more tries.
+std::FILE* temporary_file() {
+    constexpr int tries = 100;
+    for (int i = 0; i < tries; ++i) {
+        if (std::FILE* stream = std::tmpfile()) return stream;
+    }
+    return nullptr;
+}
+
 std::FILE* temporary_stream_with(std::string_view bytes) {
-    std::FILE* stream = checked(std::tmpfile(), "tmpfile failed");
+    std::FILE* stream = checked(temporary_file(), "tmpfile failed");
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
     std::rewind(stream);
     return stream;
@@ -55,7 +66,7 @@ std::string read_all(std::FILE* stream) {
 
 }  // namespace
 
-OutputCapture::OutputCapture() : file_(checked(std::tmpfile(), "tmpfile failed")) {}
+OutputCapture::OutputCapture() : file_(checked(temporary_file(), "tmpfile failed")) {}
 
 OutputCapture::~OutputCapture() { std::fclose(file_); }
 

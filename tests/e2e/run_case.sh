@@ -14,7 +14,8 @@
 #   stdout_target     a path standard output goes to instead (e.g. /dev/full)
 #   limit_as          an address-space limit in KiB (ulimit -v) for the run
 #   limit_cpu         a CPU-time limit in seconds (ulimit -t): a guard that
-#                     turns a run gone quadratic into a failure, not a timing
+#                     turns a run gone quadratic into a failure, not a timing;
+#                     ten times as long under an emulator
 #   setup             a bash script run first in the scratch folder, to make
 #                     inputs (and their expected output) too large to keep
 #   stdin_pipe        standard input comes through a pipe, not from a file
@@ -112,6 +113,11 @@ limit=unlimited
 [ -f limit_as ] && limit=$(cat limit_as)
 cpu_limit=unlimited
 [ -f limit_cpu ] && cpu_limit=$(cat limit_cpu)
+# An emulator takes several times the CPU of a native run; the limit guards
+# against a run gone quadratic, which stays far beyond ten times it.
+if [ "$cpu_limit" != unlimited ] && [ ${#emulator[@]} -gt 0 ]; then
+    cpu_limit=$((cpu_limit * 10))
+fi
 
 input_hashes() {
     find . -type f ! -name 'actual_*' -print0 | sort -z | xargs -0 -r sha256sum

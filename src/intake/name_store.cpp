@@ -7,14 +7,15 @@ namespace tarnwick {
 std::string_view NameStore::add(std::string_view name) {
     if (name.empty()) return {};
     // A name longer than a block, which area names never are, gets one of its own.
-    if (name.size() > block_size - used_) {
-        blocks_.push_back(
-            std::make_unique_for_overwrite<char[]>(std::max(block_size, name.size())));
-        used_ = 0;
+    if (name.size() > room_) {
+        room_ = std::max(block_size, name.size());
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(room_));
+        next_ = blocks_.back().get();
     }
-    char* const copy = blocks_.back().get() + used_;
+    char* const copy = next_;
     std::ranges::copy(name, copy);
-    used_ += name.size();
+    next_ += name.size();
+    room_ -= name.size();
     return {copy, name.size()};
 }
 

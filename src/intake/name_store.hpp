@@ -24,7 +24,8 @@ class NameStore {
 
   private:
     std::vector<std::unique_ptr<char[]>> blocks_;
-    std::size_t used_ = block_size;  ///< of the last block; a full one asks for the next
+    char* next_ = nullptr;  ///< where the next copy goes in the last block
+    std::size_t room_ = 0;  ///< bytes left there; too few ask for the next block
 };
 
 }  // namespace tarnwick

@@ -171,7 +171,7 @@ def read_json(path):
     except (UnicodeDecodeError, json.JSONDecodeError) as error:
         raise Unreadable(f"{path}: {error}") from error
     if not (raw.endswith(b"}\n") or raw.endswith(b"}\r\n")):
-        raise Unreadable(f"{path}: does not end in one line end after the document")
+        raise Unreadable(f"{path}: does not end in one line end after the JSON")
     report = Report()
     report.version = document["version"]
     report.totals = (document["total_bytes_in"], document["total_msgs_in"])

@@ -23,7 +23,7 @@ std::string rendered(const ReportScript& script) {
     });
 }
 
-// The document's opening line and its version, then `rest`.
+// The JSON's opening line and its version, then `rest`.
 std::string document(const std::string& rest) {
     return std::string("{\n  \"version\": \"") + program_version + "\",\n" + rest;
 }

@@ -41,7 +41,7 @@ if(TARNWICK_WINEPREFIX AND NOT EXISTS ${TARNWICK_WINEPREFIX}/system.reg)
   message(STATUS "Creating the Wine prefix ${TARNWICK_WINEPREFIX}")
   foreach(step "wineboot --init" "wineserver --wait")
     separate_arguments(step_command UNIX_COMMAND "${step}")
-    execute_process(COMMAND env WINEPREFIX=${TARNWICK_WINEPREFIX} WINEDEBUG=-all ${step_command}
+    execute_process(COMMAND ${TARNWICK_WINE} ${step_command}
       RESULT_VARIABLE step_status OUTPUT_QUIET ERROR_QUIET)
     if(NOT step_status EQUAL 0)
       message(FATAL_ERROR "${step} failed in the Wine prefix ${TARNWICK_WINEPREFIX}")

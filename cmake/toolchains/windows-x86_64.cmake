@@ -21,6 +21,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # A fresh prefix prints its set-up on standard error, so the build creates it
 # before any test runs; WINEDEBUG=-all keeps Wine's own diagnostics out of the
-# programs' standard error.
+# programs' standard error. Debian's Wine starts without its preloader, and
+# about one start in 1500 fails when address-space randomization has put
+# something where Windows keeps its shared user data ("failed to map the
+# shared user data"); setarch -R turns the randomization off for Wine alone.
 set(TARNWICK_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${TARNWICK_WINEPREFIX} WINEDEBUG=-all wine)
+set(TARNWICK_WINE env WINEPREFIX=${TARNWICK_WINEPREFIX} WINEDEBUG=-all setarch -R)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TARNWICK_WINE} wine)

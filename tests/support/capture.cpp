@@ -1,7 +1,10 @@
 #include "capture.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
+#include <string>
 
 namespace tarnwick::testing {
 namespace {
@@ -11,13 +14,24 @@ std::FILE* checked(std::FILE* stream, const char* what) {
     return stream;
 }
 
-// Windows' C runtime picks a temporary file's name from a counter of its
-// own, so test programs running side by side can reach for the same name at
-// once and one of them fails: such a failure is worth a few more tries.
+// A read-write binary stream on a file of its own that goes away when the
+// stream is closed. On Windows std::tmpfile() makes that file in the root of
+// the current drive, where an ordinary user may not write, under a name that
+// test programs running side by side can reach for at once; there the file
+// goes to the user's temporary folder under a random name, opened with "D"
+// (deleted when closed), with a few more tries should a name be taken.
 std::FILE* temporary_file() {
     constexpr int tries = 100;
     for (int i = 0; i < tries; ++i) {
+#ifdef _WIN32
+        std::random_device random;
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() /
+            ("tarnwick-" + std::to_string(random()) + "-" + std::to_string(random()) + ".tmp");
+        if (std::FILE* stream = _wfopen(path.c_str(), L"w+bD")) return stream;
+#else
         if (std::FILE* stream = std::tmpfile()) return stream;
+#endif
     }
     return nullptr;
 }

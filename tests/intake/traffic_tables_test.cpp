@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -192,14 +193,22 @@ TEST(TrafficTables, RefuseNodesForAnAreaOfOtherTables) {
 
 // Names that libstdc++'s std::hash cannot tell apart, as a hostile file may
 // hold them: each is an area of its own, found again in any letter case.
+#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
+constexpr bool libstdcxx_64_bit = true;
+#else
+constexpr bool libstdcxx_64_bit = false;
+#endif
+
 TEST(TrafficTables, AreaNamesMadeToCollideUnderStdHashStayApart) {
     const std::vector<std::string> names = testing::names_colliding_under_std_hash(2000);
-#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
-    const std::size_t collision = std::hash<std::string_view>{}(names.front());
-    for (const std::string& name : names) {
-        ASSERT_EQ(std::hash<std::string_view>{}(name), collision) << name;
+    // The names are made for libstdc++'s 64-bit hash, which reads the bytes
+    // in the machine's own order: they collide on little-endian machines.
+    if constexpr (libstdcxx_64_bit && std::endian::native == std::endian::little) {
+        const std::size_t collision = std::hash<std::string_view>{}(names.front());
+        for (const std::string& name : names) {
+            ASSERT_EQ(std::hash<std::string_view>{}(name), collision) << name;
+        }
     }
-#endif
     TrafficTables tables;
     std::vector<const AreaEntry*> entries;
     for (const std::string& name : names) entries.push_back(&tables.find_or_add_area(name));

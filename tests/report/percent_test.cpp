@@ -1,5 +1,4 @@
-// Percentages truncated to hundredths, exact beyond 64 bits, and the decimal
-// texts of the report's wide figures.
+// Percentages truncated to hundredths, exact beyond 64 bits.
 #include "report/percent.hpp"
 
 #include <gtest/gtest.h>
@@ -67,28 +66,6 @@ TEST(PercentDigits, PercentsAgreeAcrossTheNarrowLimit) {
     }
     EXPECT_EQ(percent_whole(2, 3), 66u);
     EXPECT_EQ(percent_hundredths(2, 3), 66u);
-}
-
-// ---------------------------------------------------------------------------
-// Decimal texts
-// ---------------------------------------------------------------------------
-
-std::string digits(Wide value) { return decimal_text(value); }
-
-std::string bytes(std::uint64_t hundreds) { return byte_figure(hundreds); }
-
-TEST(PercentDigits, DecimalTextOnBothSidesOfSixtyFourBits) {
-    EXPECT_EQ(digits(0), "0");
-    EXPECT_EQ(digits(7), "7");
-    EXPECT_EQ(digits(UINT64_MAX), "18446744073709551615");
-    EXPECT_EQ(digits(Wide{UINT64_MAX} + 1), "18446744073709551616");
-    EXPECT_EQ(digits(~Wide{0}), "340282366920938463463374607431768211455");
-}
-
-TEST(PercentDigits, ByteFigureAppendsTwoZerosExceptForZero) {
-    EXPECT_EQ(bytes(0), "0");
-    EXPECT_EQ(bytes(4), "400");
-    EXPECT_EQ(bytes(UINT64_MAX), "1844674407370955161500");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "report_lines.hpp"
+
 namespace tarnwick {
 namespace {
 
@@ -21,20 +23,11 @@ struct PercentCase {
 
 void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.a << " of " << c.b; }
 
-std::string in_decimal(Wide value) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
-
 class Percent : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(Percent, TruncatesToHundredthsExactly) {
     const PercentCase& c = GetParam();
-    EXPECT_EQ(in_decimal(percent_whole(c.a, c.b)), c.whole);
+    EXPECT_EQ(testing::decimal_text(percent_whole(c.a, c.b)), c.whole);
     EXPECT_EQ(percent_hundredths(c.a, c.b), c.hundredths);
 }
 

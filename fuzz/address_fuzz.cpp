@@ -3,6 +3,7 @@
 //   2: the text parsed on top of the prior address
 //   3: a delimiter set for nth_field, which splits line 2
 //   4: its first byte less '0' is nth_field's n
+// The text of an address must parse back to it and be what printf writes.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "config/node_address.hpp"
+#include "printed_address.hpp"
 #include "property.hpp"
 
 namespace {
@@ -57,6 +59,7 @@ void check_kept_parts(const std::string& text, const NodeAddress& before,
 // which the text leaves out.
 void check_round_trip(const NodeAddress& address, const NodeAddress& prior) {
     const std::string text = format_address(address);
+    check(text == testing::printed_address(address), "format_address differs from printf");
     NodeAddress from_zero;
     parse_address(text.c_str(), from_zero);
     check(from_zero == address, "format_address does not parse back");

@@ -1,5 +1,6 @@
 // Report lines rendered two ways, through snprintf with the report's formats
-// and through LineBuffer, must give the same bytes. The input is read as a
+// and through LineBuffer (the text report's lines and the CSV table's rows),
+// must give the same bytes. The input is read as a
 // stream of draws: the buffer's size, then one line kind after another with
 // its figures (counters, doubles from raw bits or from the cost share's own
 // formula, addresses, area names). Missing bytes read as zero.
@@ -10,10 +11,13 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "capture.hpp"
 #include "property.hpp"
+#include "report/render/csv_report.hpp"
 #include "report/render/line_buffer.hpp"
+#include "report/render/text_report.hpp"
 #include "report_lines.hpp"
 
 namespace {
@@ -124,25 +128,41 @@ testing::AreaFigures area_lines(Draws& draws) {
     return area;
 }
 
-// Renders the next line both ways.
-void render_next(Draws& draws, TextReport& report, std::string& printed) {
+// What each renderer writes, and what snprintf gives for it.
+struct Rendered {
+    TextReport& text;
+    CsvReport& csv;
+    std::string printed_text;
+    std::string printed_csv;
+    std::string area_name;  ///< of the last area row
+};
+
+// Renders the next line both ways, as text and as CSV.
+void render_next(Draws& draws, Rendered& out) {
     switch (draws.byte() % 3) {
         case 0: {
             const testing::NodeRowFigures row = node_row(draws);
-            testing::render_node_row(report, row);
-            printed += testing::printed_node_row(row);
+            testing::render_node_row(out.text, row);
+            testing::render_node_row(out.csv, row);
+            out.printed_text += testing::printed_node_row(row);
+            out.printed_csv += testing::printed_csv_node_row(row, out.area_name);
             break;
         }
         case 1: {
             const testing::NodeTotalFigures row{draws.address(), draws.share(), draws.share()};
-            testing::render_node_total(report, row);
-            printed += testing::printed_node_total(row);
+            testing::render_node_total(out.text, row);
+            testing::render_node_total(out.csv, row);
+            out.printed_text += testing::printed_node_total(row);
+            out.printed_csv += testing::printed_csv_node_total(row);
             break;
         }
         default: {
             const testing::AreaFigures area = area_lines(draws);
-            testing::render_area_lines(report, area);
-            printed += testing::printed_area_lines(area);
+            testing::render_area_lines(out.text, area);
+            testing::render_area_lines(out.csv, area);
+            out.printed_text += testing::printed_area_lines(area);
+            out.printed_csv += testing::printed_csv_area_row(area);
+            out.area_name = area.name;
         }
     }
 }
@@ -152,17 +172,26 @@ void render_next(Draws& draws, TextReport& report, std::string& printed) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Draws draws(std::span<const std::uint8_t>(data, size));
     // Small buffers split fields across writes; 0 stands for the default.
-    const std::size_t capacity = draws.byte();
-    testing::OutputCapture stream;
-    std::string printed;
+    const std::size_t drawn = draws.byte();
+    const std::size_t capacity = drawn == 0 ? LineBuffer::default_capacity : drawn;
+    testing::OutputCapture text_stream;
+    testing::OutputCapture csv_stream;
+    std::string printed_text;
+    std::string printed_csv;
     {
-        TextReport report(stream.file(), true,
-                          capacity == 0 ? LineBuffer::default_capacity : capacity);
-        do render_next(draws, report, printed);
+        TextReport text(text_stream.file(), true, capacity);
+        CsvReport csv(csv_stream.file(), capacity);
+        Rendered out{text, csv, {}, {}, {}};
+        do render_next(draws, out);
         while (!draws.empty());
-        report.report_ends();
-        check(std::ferror(stream.file()) == 0, "a write to the memory stream failed");
+        text.report_ends();
+        csv.report_ends();
+        check(std::ferror(text_stream.file()) == 0 && std::ferror(csv_stream.file()) == 0,
+              "a write to the memory stream failed");
+        printed_text = std::move(out.printed_text);
+        printed_csv = std::move(out.printed_csv);
     }
-    check(stream.text() == printed, "LineBuffer and printf differ");
+    check(text_stream.text() == printed_text, "LineBuffer and printf differ in the text report");
+    check(csv_stream.text() == printed_csv, "LineBuffer and printf differ in the CSV table");
     return 0;
 }

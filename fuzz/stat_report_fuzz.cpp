@@ -60,7 +60,8 @@ void check_tables(TrafficTables& tables, const Settings& settings) {
         check(area.name.find('\0') == std::string::npos, "NUL inside an area name");
         check(names.insert(folded(area.name)).second, "two areas of the same name");
         for (const AreaNode& node : area.nodes) {
-            check(tables.find_node_total(node.address) != nullptr, "area node without a NodeTotal");
+            check(tables.node_total_position(node.address).has_value(),
+                  "area node without a BilledNode");
             check(!is_node_ignored(settings, node.address) || is_hub_area(settings, area.name) ||
                       node.address == settings.added_node,
                   "ignored node counted outside a hub area");
@@ -74,8 +75,13 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
     std::uint64_t bytes = 0;
     std::uint64_t msgs = 0;
     for (const AreaEntry& area : tables.areas()) {
-        if (is_area_ignored(settings, area.name) || (area.bytes_out == 0 && area.msgs_out == 0))
-            continue;
+        std::uint64_t bytes_out = 0;
+        std::uint64_t msgs_out = 0;
+        for (const AreaNode& node : area.nodes) {
+            bytes_out += node.bytes_out;
+            msgs_out += node.msgs_out;
+        }
+        if (is_area_ignored(settings, area.name) || (bytes_out == 0 && msgs_out == 0)) continue;
         bytes += area.bytes_in;
         msgs += area.msgs_in;
     }
@@ -130,9 +136,8 @@ void report(ByteSource& source, const Settings& settings) {
     // gate's fixed seed would not give the same run twice.
     TrafficTables tables(HashKey{0x0706050403020100, 0x0F0E0D0C0B0A0908});
     read_stat_file(source, tables, settings);
-    const InboundTotals totals = compute_totals(tables, settings);
     check_tables(tables, settings);
-    check_totals(tables, settings, totals);
+    check_totals(tables, settings, inbound_totals(tables, settings));
 
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
@@ -140,11 +145,11 @@ void report(ByteSource& source, const Settings& settings) {
     testing::OutputCapture json_out;
     testing::OutputCapture csv_out;
     const StatFileOutcomes stat_files{{"fuzz.sta", true}};
-    JsonReport json(json_out.file(), stat_files);
+    JsonReport json(json_out.file());
     CsvReport csv(csv_out.file());
     for (ReportRenderer* renderer : std::initializer_list<ReportRenderer*>{&text, &json, &csv}) {
         renderer->start();
-        compute_report(tables, settings, totals, *renderer);
+        compute_report(tables, settings, stat_files, *renderer);
     }
     std::fclose(discard);
 

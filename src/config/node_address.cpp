@@ -1,6 +1,6 @@
 #include "config/node_address.hpp"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace tarnwick {
@@ -67,18 +67,29 @@ void parse_address(const char* text, NodeAddress& address) {
     parse_address(text, address.zone, address.net, address.node, address.point);
 }
 
+namespace {
+
+// One part of an address: at most five digits.
+char* address_part(char* first, std::uint16_t part) {
+    return std::to_chars(first, first + 5, part).ptr;
+}
+
+}  // namespace
+
+char* address_chars(char* first, const NodeAddress& address) {
+    char* p = address_part(first, address.zone);
+    *p++ = ':';
+    p = address_part(p, address.net);
+    *p++ = '/';
+    p = address_part(p, address.node);
+    if (address.point == 0) return p;
+    *p++ = '.';
+    return address_part(p, address.point);
+}
+
 std::string format_address(const NodeAddress& address) {
-    char buffer[32];
-    int length = 0;
-    if (address.point == 0) {
-        length = std::snprintf(buffer, sizeof buffer, "%u:%u/%u", unsigned{address.zone},
-                               unsigned{address.net}, unsigned{address.node});
-    } else {
-        length =
-            std::snprintf(buffer, sizeof buffer, "%u:%u/%u.%u", unsigned{address.zone},
-                          unsigned{address.net}, unsigned{address.node}, unsigned{address.point});
-    }
-    return std::string(buffer, static_cast<std::size_t>(length));
+    char text[address_room];
+    return std::string(text, address_chars(text, address));
 }
 
 bool same_address(const NodeAddress& a, const NodeAddress& b) { return a == b; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,7 +28,14 @@ void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net, st
 /// Convenience form of parse_address for a whole NodeAddress.
 void parse_address(const char* text, NodeAddress& address);
 
-/// "zone:net/node", with ".point" when the point is not 0.
+/// Room for the longest address text, "65535:65535/65535.65535".
+inline constexpr std::size_t address_room = 23;
+
+/// Writes the address text, "zone:net/node" with ".point" when the point is
+/// not 0, at `first`, which has address_room bytes; returns its end.
+char* address_chars(char* first, const NodeAddress& address);
+
+/// The address text as a string.
 std::string format_address(const NodeAddress& address);
 
 /// True when all four parts are equal.

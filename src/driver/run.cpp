@@ -10,7 +10,6 @@
 #include "intake/traffic_tables.hpp"
 #include "report/render/renderer.hpp"
 #include "report/report_model.hpp"
-#include "report/totals.hpp"
 #include "tool/console.hpp"
 #include "tool/help_version.hpp"
 #include "tool/open_for_reading.hpp"
@@ -59,15 +58,14 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
         return exit_failure;
     }
 
-    StatFileOutcomes stat_files;
-    const auto report = make_renderer(command_line.format, out, settings.mark_passthru, stat_files);
+    const auto report = make_renderer(command_line.format, out, settings.mark_passthru);
     report->start();
     console.note("\r\n");
 
     TrafficTables tables;
+    StatFileOutcomes stat_files;
     read_stat_files(settings, tables, console, stat_files);
-    const InboundTotals totals = compute_totals(tables, settings);
-    compute_report(tables, settings, totals, *report);
+    compute_report(tables, settings, stat_files, *report);
 
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");

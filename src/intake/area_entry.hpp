@@ -14,16 +14,14 @@ namespace tarnwick {
 /// mark it. Every other value is an ordinary area.
 inline constexpr std::uint16_t passthru_area_type = 1;
 
-/// One echomail area, merged over every block read for it.
+/// One echomail area as read, merged over every block read for it.
 struct AreaEntry {
     std::string_view name;  ///< as first read, letter case included; held by the tables
     std::uint64_t msgs_in = 0;
     std::uint64_t bytes_in = 0;   ///< hundreds of bytes
-    std::uint64_t bytes_out = 0;  ///< set by compute_totals
-    std::uint64_t msgs_out = 0;   ///< set by compute_totals
     std::uint16_t area_type = 0;  ///< of the block read last
 
-    /// The nodes in the order they were created; walk them newest_first().
+    /// The nodes in the order they were created; nodes_newest_first() gives report order.
     std::vector<AreaNode> nodes;
 
     auto nodes_newest_first() const { return NewestFirst(nodes); }

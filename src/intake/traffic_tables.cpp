@@ -108,17 +108,12 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
 void TrafficTables::add_node_total(const NodeAddress& address) {
     if (find_node_total_position(address) != PositionIndex::none) return;
     node_total_index_.add(node_hash(address), as_index(node_totals_.size()));
-    node_totals_.push_back(NodeTotal{address});
+    node_totals_.push_back(BilledNode{address});
 }
 
 std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {
     return node_total_index_.find(
         node_hash(address), [&](std::uint32_t i) { return node_totals_[i].address == address; });
-}
-
-NodeTotal* TrafficTables::find_node_total(const NodeAddress& address) {
-    const std::uint32_t found = find_node_total_position(address);
-    return found == PositionIndex::none ? nullptr : &node_totals_[found];
 }
 
 std::optional<std::size_t> TrafficTables::node_total_position(const NodeAddress& address) const {

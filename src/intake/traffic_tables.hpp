@@ -12,16 +12,16 @@
 #include "config/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
+#include "intake/billed_node.hpp"
 #include "intake/folded_name.hpp"
 #include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
-#include "intake/node_total.hpp"
 #include "intake/position_index.hpp"
 
 namespace tarnwick {
 
 /// The merged statistics: areas by name, their nodes by address, and one
-/// NodeTotal per address met in any area. Records are never removed; every
+/// BilledNode per address met in any area. Records are never removed; every
 /// list is walked newest first, which is the order of the report. The
 /// records hold traffic only; what finds them fast is kept here, beside them.
 class TrafficTables {
@@ -41,7 +41,7 @@ class TrafficTables {
     AreaEntry& find_or_add_area(std::string_view name);
 
     /// The node of this address in `area`, an area of these tables, new or
-    /// old; also makes sure a NodeTotal exists for it. The reference is valid
+    /// old; also makes sure a BilledNode exists for it. The reference is valid
     /// until the next call. Inline: the hint settles nearly every node record
     /// of the area that find_or_add_area() gave last.
     AreaNode& find_or_add_area_node(AreaEntry& area, const NodeAddress& address) {
@@ -62,10 +62,7 @@ class TrafficTables {
     /// Makes room in a new area for the node records its first block announces.
     void expect_nodes(AreaEntry& area, std::size_t count);
 
-    /// The NodeTotal of an address, or null.
-    NodeTotal* find_node_total(const NodeAddress& address);
-
-    /// Where the NodeTotal of an address stands in creation order (0 for the
+    /// Where the BilledNode of an address stands in creation order (0 for the
     /// first one created), or nothing: lets a caller keep figures of its own
     /// per node in an array beside node_totals().
     std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
@@ -142,7 +139,7 @@ class TrafficTables {
     const AreaEntry* last_entry_ = nullptr;  // the area found last
     AreaLookup* last_lookup_ = nullptr;      // and its lookup aids
 
-    std::deque<NodeTotal> node_totals_;
+    std::deque<BilledNode> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address
 };
 

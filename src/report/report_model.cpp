@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "intake/area_entry.hpp"
+#include "report/totals.hpp"
 
 namespace tarnwick {
 namespace {
@@ -24,32 +25,36 @@ double cost_share(std::uint64_t node_out, std::uint64_t area_out, std::uint64_t 
     return (node_part * area_part) * 100.0;
 }
 
-AreaFigures area_figures(const AreaEntry& area, const InboundTotals& totals) {
+// A counter of hundreds of bytes as the bytes it stands for.
+Wide bytes_of(std::uint64_t hundreds) { return Wide{hundreds} * 100; }
+
+AreaFigures area_figures(const AreaEntry& area, const OutboundSums& sent,
+                         const InboundTotals& totals) {
     AreaFigures figures;
     figures.name = area.name;
     figures.passthru = area.area_type == passthru_area_type;
-    figures.bytes_in = area.bytes_in;
-    figures.bytes_out = area.bytes_out;
+    figures.bytes_in = bytes_of(area.bytes_in);
+    figures.bytes_out = bytes_of(sent.bytes_out);
     figures.msgs_in = area.msgs_in;
-    figures.msgs_out = area.msgs_out;
+    figures.msgs_out = sent.msgs_out;
     figures.bytes_in_share = share_of_total(area.bytes_in, totals.bytes_in);
     figures.msgs_in_share = share_of_total(area.msgs_in, totals.msgs_in);
     // Every division of the node rows has one of these four as divisor.
     figures.has_node_table =
-        totals.bytes_in != 0 && totals.msgs_in != 0 && area.bytes_out != 0 && area.msgs_out != 0;
+        totals.bytes_in != 0 && totals.msgs_in != 0 && sent.bytes_out != 0 && sent.msgs_out != 0;
     return figures;
 }
 
-NodeRowFigures node_row_figures(const AreaEntry& area, const AreaNode& node,
-                                const InboundTotals& totals) {
+NodeRowFigures node_row_figures(const AreaEntry& area, const OutboundSums& sent,
+                                const AreaNode& node, const InboundTotals& totals) {
     NodeRowFigures row;
     row.address = node.address;
-    row.bytes_out = node.bytes_out;
+    row.bytes_out = bytes_of(node.bytes_out);
     row.msgs_out = node.msgs_out;
-    row.bytes_part = percent_of(node.bytes_out, area.bytes_out);
-    row.msgs_part = percent_of(node.msgs_out, area.msgs_out);
-    row.bytes_cost = cost_share(node.bytes_out, area.bytes_out, area.bytes_in, totals.bytes_in);
-    row.msgs_cost = cost_share(node.msgs_out, area.msgs_out, area.msgs_in, totals.msgs_in);
+    row.bytes_part = percent_of(node.bytes_out, sent.bytes_out);
+    row.msgs_part = percent_of(node.msgs_out, sent.msgs_out);
+    row.bytes_cost = cost_share(node.bytes_out, sent.bytes_out, area.bytes_in, totals.bytes_in);
+    row.msgs_cost = cost_share(node.msgs_out, sent.msgs_out, area.msgs_in, totals.msgs_in);
     return row;
 }
 
@@ -73,10 +78,11 @@ class ReportWalk {
         : tables_(tables), totals_(totals), sink_(sink), sums_(node_total_count(tables)) {}
 
     void area(const AreaEntry& area) {
-        const AreaFigures figures = area_figures(area, totals_);
+        const OutboundSums sent = outbound_sums(area);
+        const AreaFigures figures = area_figures(area, sent, totals_);
         sink_.area_begins(figures);
         if (figures.has_node_table) {
-            for (const AreaNode& node : area.nodes_newest_first()) node_row(area, node);
+            for (const AreaNode& node : area.nodes_newest_first()) node_row(area, sent, node);
         }
         sink_.area_ends(figures);
     }
@@ -84,16 +90,16 @@ class ReportWalk {
     void node_totals() {
         sink_.node_totals_begin();
         std::size_t position = sums_.size();  // node_totals() walks from the newest
-        for (const NodeTotal& total : tables_.node_totals()) {
+        for (const BilledNode& node : tables_.node_totals()) {
             const CostSums& sums = sums_[--position];
-            sink_.node_total({total.address, sums.bytes, sums.msgs});
+            sink_.node_total({node.address, sums.bytes, sums.msgs});
         }
     }
 
   private:
-    void node_row(const AreaEntry& area, const AreaNode& node) {
-        const NodeRowFigures row = node_row_figures(area, node, totals_);
-        // Every area node has its NodeTotal; should one lack it, its shares go unrecorded.
+    void node_row(const AreaEntry& area, const OutboundSums& sent, const AreaNode& node) {
+        const NodeRowFigures row = node_row_figures(area, sent, node, totals_);
+        // Every area node has its BilledNode; should one lack it, its shares go unrecorded.
         if (const auto position = tables_.node_total_position(row.address)) {
             sums_[*position].bytes += row.bytes_cost;
             sums_[*position].msgs += row.msgs_cost;
@@ -110,8 +116,9 @@ class ReportWalk {
 }  // namespace
 
 void compute_report(const TrafficTables& tables, const Settings& settings,
-                    const InboundTotals& totals, ReportSink& sink) {
-    sink.report_begins(totals);
+                    const StatFileOutcomes& stat_files, ReportSink& sink) {
+    const InboundTotals totals = inbound_totals(tables, settings);
+    sink.report_begins({stat_files, bytes_of(totals.bytes_in), totals.msgs_in});
     ReportWalk walk(tables, totals, sink);
     for (const AreaEntry& area : tables.areas()) {
         if (!is_area_ignored(settings, area.name)) walk.area(area);

@@ -1,21 +1,24 @@
 #include "report/totals.hpp"
 
+#include "report/count_sum.hpp"
+
 namespace tarnwick {
 
-InboundTotals compute_totals(TrafficTables& tables, const Settings& settings) {
+OutboundSums outbound_sums(const AreaEntry& area) {
+    OutboundSums sums;
+    for (const AreaNode& node : area.nodes) {
+        add_count(sums.bytes_out, node.bytes_out);
+        add_count(sums.msgs_out, node.msgs_out);
+    }
+    return sums;
+}
+
+InboundTotals inbound_totals(const TrafficTables& tables, const Settings& settings) {
     InboundTotals totals;
-    for (AreaEntry& area : tables.areas()) {
-        if (is_area_ignored(settings, area.name)) continue;
-        area.bytes_out = 0;
-        area.msgs_out = 0;
-        for (const AreaNode& node : area.nodes) {
-            area.bytes_out += node.bytes_out;
-            area.msgs_out += node.msgs_out;
-        }
-        if (area.bytes_out != 0 || area.msgs_out != 0) {
-            totals.bytes_in += area.bytes_in;
-            totals.msgs_in += area.msgs_in;
-        }
+    for (const AreaEntry& area : tables.areas()) {
+        if (is_area_ignored(settings, area.name) || !outbound_sums(area).any()) continue;
+        add_count(totals.bytes_in, area.bytes_in);
+        add_count(totals.msgs_in, area.msgs_in);
     }
     return totals;
 }

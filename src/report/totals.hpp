@@ -3,9 +3,18 @@
 #include <cstdint>
 
 #include "config/settings.hpp"
+#include "intake/area_entry.hpp"
 #include "intake/traffic_tables.hpp"
 
 namespace tarnwick {
+
+/// What an area sent out: the sums over its nodes.
+struct OutboundSums {
+    std::uint64_t bytes_out = 0;  ///< hundreds of bytes
+    std::uint64_t msgs_out = 0;
+
+    bool any() const { return bytes_out != 0 || msgs_out != 0; }
+};
 
 /// All inbound traffic the report shares out: the sums over the areas that
 /// sent anything out.
@@ -14,8 +23,10 @@ struct InboundTotals {
     std::uint64_t msgs_in = 0;
 };
 
-/// Sets each non-ignored area's outbound sums from its nodes, and returns the
-/// inbound totals over the areas that sent anything out.
-InboundTotals compute_totals(TrafficTables& tables, const Settings& settings);
+/// The outbound sums of one area.
+OutboundSums outbound_sums(const AreaEntry& area);
+
+/// The inbound totals over the areas that are not ignored and sent anything out.
+InboundTotals inbound_totals(const TrafficTables& tables, const Settings& settings);
 
 }  // namespace tarnwick

@@ -26,7 +26,8 @@ inline std::string tables_text(const TrafficTables& tables) {
         text += "\n";
     }
     text += "totals:";
-    for (const NodeTotal& total : tables.node_totals()) text += " " + format_address(total.address);
+    for (const BilledNode& total : tables.node_totals())
+        text += " " + format_address(total.address);
     return text;
 }
 

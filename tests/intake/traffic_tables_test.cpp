@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          AddressCase{"65535:0/0", "0:65535/0", false}),
                        ::testing::Values(0, 12)));
 
-TEST(TrafficTables, OneNodeTotalPerAddressOverAllAreas) {
+TEST(TrafficTables, OneBilledNodePerAddressOverAllAreas) {
     TrafficTables tables;
     const NodeAddress node = address("2:250/1.3");
     for (const char* name : {"ONE", "TWO", "THREE"}) {
@@ -117,9 +117,8 @@ TEST(TrafficTables, OneNodeTotalPerAddressOverAllAreas) {
               "TWO 0/0 t0: 2:250/1.3 0/0\n"
               "ONE 0/0 t0: 2:250/1.3 0/0\n"
               "totals: 2:250/1.3");
-    ASSERT_NE(tables.find_node_total(node), nullptr);
-    EXPECT_EQ(tables.find_node_total(node)->address, node);
-    EXPECT_EQ(tables.find_node_total(address("2:250/1")), nullptr);
+    EXPECT_EQ(tables.node_total_position(node), 0u);
+    EXPECT_EQ(tables.node_total_position(address("2:250/1")), std::nullopt);
 }
 
 TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
@@ -142,7 +141,7 @@ TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
 }
 
 // A report keeps its own figures per node in an array beside node_totals():
-// position i is the i-th NodeTotal created, the last one walked first.
+// position i is the i-th BilledNode created, the last one walked first.
 TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
     TrafficTables tables;
     AreaEntry& a = tables.find_or_add_area("A");
@@ -157,7 +156,7 @@ TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
     EXPECT_EQ(tables.node_total_position(address("1:1/3")), 2u);
     EXPECT_EQ(tables.node_total_position(address("1:1/3.1")), std::nullopt);
     std::size_t walked = 3;
-    for (const NodeTotal& total : tables.node_totals()) {
+    for (const BilledNode& total : tables.node_totals()) {
         EXPECT_EQ(tables.node_total_position(total.address), --walked);
     }
 }

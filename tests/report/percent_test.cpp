@@ -1,5 +1,4 @@
-// Percentages truncated to hundredths, exact beyond 64 bits, and the decimal
-// texts of the report's wide figures.
+// Percentages truncated to hundredths, exact beyond 64 bits.
 #include "report/percent.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,8 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "report_lines.hpp"
 
 namespace tarnwick {
 namespace {
@@ -22,20 +23,11 @@ struct PercentCase {
 
 void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.a << " of " << c.b; }
 
-std::string in_decimal(Wide value) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
-
 class Percent : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(Percent, TruncatesToHundredthsExactly) {
     const PercentCase& c = GetParam();
-    EXPECT_EQ(in_decimal(percent_whole(c.a, c.b)), c.whole);
+    EXPECT_EQ(testing::decimal_text(percent_whole(c.a, c.b)), c.whole);
     EXPECT_EQ(percent_hundredths(c.a, c.b), c.hundredths);
 }
 
@@ -67,28 +59,6 @@ TEST(PercentDigits, PercentsAgreeAcrossTheNarrowLimit) {
     }
     EXPECT_EQ(percent_whole(2, 3), 66u);
     EXPECT_EQ(percent_hundredths(2, 3), 66u);
-}
-
-// ---------------------------------------------------------------------------
-// Decimal texts
-// ---------------------------------------------------------------------------
-
-std::string digits(Wide value) { return decimal_text(value); }
-
-std::string bytes(std::uint64_t hundreds) { return byte_figure(hundreds); }
-
-TEST(PercentDigits, DecimalTextOnBothSidesOfSixtyFourBits) {
-    EXPECT_EQ(digits(0), "0");
-    EXPECT_EQ(digits(7), "7");
-    EXPECT_EQ(digits(UINT64_MAX), "18446744073709551615");
-    EXPECT_EQ(digits(Wide{UINT64_MAX} + 1), "18446744073709551616");
-    EXPECT_EQ(digits(~Wide{0}), "340282366920938463463374607431768211455");
-}
-
-TEST(PercentDigits, ByteFigureAppendsTwoZerosExceptForZero) {
-    EXPECT_EQ(bytes(0), "0");
-    EXPECT_EQ(bytes(4), "400");
-    EXPECT_EQ(bytes(UINT64_MAX), "1844674407370955161500");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "config/settings.hpp"
 #include "intake/traffic_tables.hpp"
 #include "report/report_model.hpp"
-#include "report/totals.hpp"
 #include "stat_writer.hpp"
 
 namespace tarnwick::report_test {
@@ -37,6 +37,15 @@ inline AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::ui
     return area;
 }
 
+/// Inbound traffic of an area "OTHER" that sends a little out through a node
+/// of its own, 1:1/9, so that the inbound totals hold it: what the other
+/// areas of a hub bring in.
+inline void add_inbound_elsewhere(TrafficTables& tables, std::uint64_t bytes_in,
+                                  std::uint64_t msgs_in) {
+    if (bytes_in != 0 || msgs_in != 0)
+        add_area(tables, "OTHER", msgs_in, bytes_in, {{"1:1/9", 1, 1}});
+}
+
 /// One area as the model handed it over, with a name that outlives the call.
 struct RecordedArea {
     std::string name;
@@ -50,11 +59,23 @@ class RecordedReport final : public ReportSink {
     std::vector<RecordedArea> areas;
     std::vector<NodeTotalFigures> node_totals;
     std::vector<std::string> calls;
-    InboundTotals totals;
+    Wide total_bytes_in = 0;
+    std::uint64_t total_msgs_in = 0;
+    StatFileOutcomes stat_files;
 
-    void report_begins(const InboundTotals& inbound) override {
-        totals = inbound;
+    void report_begins(const ReportOpening& opening) override {
+        total_bytes_in = opening.total_bytes_in;
+        total_msgs_in = opening.total_msgs_in;
+        stat_files.assign(opening.stat_files.begin(), opening.stat_files.end());
         calls.push_back("report_begins");
+    }
+
+    /// The area of this name; throws when it was not handed over.
+    const RecordedArea& area(std::string_view name) const {
+        for (const RecordedArea& recorded : areas) {
+            if (recorded.name == name) return recorded;
+        }
+        throw std::runtime_error("no area " + std::string(name));
     }
     void area_begins(const AreaFigures& area) override {
         RecordedArea& recorded = areas.emplace_back(RecordedArea{std::string(area.name), area, {}});
@@ -78,9 +99,9 @@ class RecordedReport final : public ReportSink {
 
 /// The figures of the report of `tables`.
 inline RecordedReport record_report(const TrafficTables& tables, const Settings& settings,
-                                    const InboundTotals& totals) {
+                                    const StatFileOutcomes& stat_files = {}) {
     RecordedReport report;
-    compute_report(tables, settings, totals, report);
+    compute_report(tables, settings, stat_files, report);
     return report;
 }
 

@@ -18,6 +18,7 @@ namespace tarnwick {
 namespace {
 
 using report_test::add_area;
+using report_test::add_inbound_elsewhere;
 using report_test::record_report;
 using report_test::RecordedReport;
 using testing::address;
@@ -99,13 +100,12 @@ TEST_P(NodeRow, TruncatesItsPartsAndKeepsItsCostSharesWhole) {
     const RowCase& c = GetParam();
     TrafficTables tables;
     add_shared_area(tables, "AREA", c.node_out, c.area_out, c.area_in);
-    compute_totals(tables, {});
+    add_inbound_elsewhere(tables, c.total_in - c.area_in, c.total_in - c.area_in);
 
-    const RecordedReport report = record_report(tables, {}, {c.total_in, c.total_in});
+    const RecordedReport report = record_report(tables, {});
 
-    ASSERT_EQ(report.areas.size(), 1u);
-    const NodeRowFigures& row = row_of(report.areas[0], "1:1/1");
-    EXPECT_EQ(row.bytes_out, c.node_out);
+    const NodeRowFigures& row = row_of(report.area("AREA"), "1:1/1");
+    EXPECT_EQ(row.bytes_out, Wide{c.node_out} * 100);
     EXPECT_EQ(row.msgs_out, c.node_out);
     EXPECT_EQ(row.bytes_part, c.part);
     EXPECT_EQ(row.msgs_part, c.part);
@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 7 of 27 messages; the area brought 20 of 30.
         RowCase{7, 27, 20, 30, {25, 92}, "17.28"}, RowCase{20, 27, 20, 30, {74, 7}, "49.38"},
         RowCase{4, 4, 2, 6, {100, 0}, "33.33"}, RowCase{1, 3, 1, 1, {33, 33}, "33.33"},
-        // An area not counted in the totals can bring in more than they hold.
-        RowCase{1, 1, 3, 2, {100, 0}, "150.00"},
+        // The only area that brought anything in charges its nodes all of it.
+        RowCase{1, 1, 3, 3, {100, 0}, "100.00"},
         RowCase{5000000000, 10000000000, 6000000000, 8000000000, {50, 0}, "37.50"}));
 
 // ---------------------------------------------------------------------------
@@ -132,44 +132,47 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 
 struct DivisorCase {
-    std::uint64_t total_bytes_in;
-    std::uint64_t total_msgs_in;
+    std::uint64_t area_bytes_in;
+    std::uint64_t area_msgs_in;
     std::uint64_t area_bytes_out;
     std::uint64_t area_msgs_out;
+    std::uint64_t other_bytes_in;  ///< brought in by an area that sent something out
+    std::uint64_t other_msgs_in;
     std::optional<Percentage> bytes_share;
     std::optional<Percentage> msgs_share;
     bool node_table;
 };
 
 void PrintTo(const DivisorCase& c, std::ostream* os) {
-    *os << "totals " << c.total_bytes_in << "/" << c.total_msgs_in << ", out " << c.area_bytes_out
-        << "/" << c.area_msgs_out;
+    *os << "in " << c.area_bytes_in << "/" << c.area_msgs_in << ", out " << c.area_bytes_out << "/"
+        << c.area_msgs_out << ", elsewhere " << c.other_bytes_in << "/" << c.other_msgs_in;
 }
 
 class AreaDivisors : public ::testing::TestWithParam<DivisorCase> {};
 
-// A total of 0 leaves the area's share of it without a value; any of the four
-// divisors at 0 leaves the area without node rows, and charges no node.
+// The model sums what the area sent out and, over every area that sent
+// anything, what came in. A total of 0 leaves the area's share of it without
+// a value; any of the four divisors at 0 leaves the area without node rows,
+// and charges no node.
 TEST_P(AreaDivisors, DecideTheSharesAndTheNodeTable) {
     const DivisorCase& c = GetParam();
     TrafficTables tables;
-    AreaEntry& area =
-        add_area(tables, "AREA", 7, 5, {{"1:1/1", c.area_msgs_out, c.area_bytes_out}});
-    area.msgs_out = c.area_msgs_out;
-    area.bytes_out = c.area_bytes_out;
+    add_area(tables, "AREA", c.area_msgs_in, c.area_bytes_in,
+             {{"1:1/1", c.area_msgs_out, c.area_bytes_out}});
+    add_inbound_elsewhere(tables, c.other_bytes_in, c.other_msgs_in);
 
-    const RecordedReport report = record_report(tables, {}, {c.total_bytes_in, c.total_msgs_in});
+    const RecordedReport report = record_report(tables, {});
 
-    ASSERT_EQ(report.areas.size(), 1u);
-    const AreaFigures& figures = report.areas[0].figures;
-    EXPECT_EQ(figures.bytes_in, 5u);
-    EXPECT_EQ(figures.msgs_in, 7u);
-    EXPECT_EQ(figures.bytes_out, c.area_bytes_out);
+    const report_test::RecordedArea& area = report.area("AREA");
+    const AreaFigures& figures = area.figures;
+    EXPECT_EQ(figures.bytes_in, Wide{c.area_bytes_in} * 100);
+    EXPECT_EQ(figures.msgs_in, c.area_msgs_in);
+    EXPECT_EQ(figures.bytes_out, Wide{c.area_bytes_out} * 100);
     EXPECT_EQ(figures.msgs_out, c.area_msgs_out);
     EXPECT_EQ(figures.bytes_in_share, c.bytes_share);
     EXPECT_EQ(figures.msgs_in_share, c.msgs_share);
     EXPECT_EQ(figures.has_node_table, c.node_table);
-    EXPECT_EQ(report.areas[0].rows.size(), c.node_table ? 1u : 0u);
+    EXPECT_EQ(area.rows.size(), c.node_table ? 1u : 0u);
     const NodeTotalFigures& total = total_of(report, "1:1/1");
     if (!c.node_table) {
         EXPECT_EQ(bits(total.bytes_cost), bits(0.0));
@@ -179,14 +182,33 @@ TEST_P(AreaDivisors, DecideTheSharesAndTheNodeTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AreaDivisors,
-    ::testing::Values(DivisorCase{10, 14, 5, 7, Percentage{50, 0}, Percentage{50, 0}, true},
-                      DivisorCase{0, 0, 5, 7, std::nullopt, std::nullopt, false},
-                      DivisorCase{0, 14, 5, 7, std::nullopt, Percentage{50, 0}, false},
-                      DivisorCase{10, 0, 5, 7, Percentage{50, 0}, std::nullopt, false},
-                      DivisorCase{10, 14, 0, 7, Percentage{50, 0}, Percentage{50, 0}, false},
-                      DivisorCase{10, 14, 5, 0, Percentage{50, 0}, Percentage{50, 0}, false},
+    ::testing::Values(DivisorCase{5, 7, 5, 7, 5, 7, Percentage{50, 0}, Percentage{50, 0}, true},
+                      // Sending nothing out, the area is not in the totals, which are 0.
+                      DivisorCase{5, 7, 0, 0, 0, 0, std::nullopt, std::nullopt, false},
+                      DivisorCase{0, 7, 5, 7, 0, 0, std::nullopt, Percentage{100, 0}, false},
+                      DivisorCase{5, 0, 5, 7, 0, 0, Percentage{100, 0}, std::nullopt, false},
+                      // Messages alone, or bytes alone, put the area in the totals.
+                      DivisorCase{5, 7, 0, 7, 5, 7, Percentage{50, 0}, Percentage{50, 0}, false},
+                      DivisorCase{5, 7, 5, 0, 5, 7, Percentage{50, 0}, Percentage{50, 0}, false},
                       // Not counted in the totals, so more than all of them.
-                      DivisorCase{4, 3, 5, 7, Percentage{125, 0}, Percentage{233, 33}, true}));
+                      DivisorCase{5, 7, 0, 0, 4, 3, Percentage{125, 0}, Percentage{233, 33},
+                                  false}));
+
+// The files count hundreds of bytes; the figures carry bytes, exact where a
+// hundred times a 64-bit counter outgrows 64 bits.
+TEST(ComputeReport, HandsOverBytesInBytesBeyondSixtyFourBits) {
+    constexpr std::uint64_t max64 = UINT64_MAX;
+    TrafficTables tables;
+    add_area(tables, "BIG", 1, max64, {{"1:1/1", 1, max64}});
+
+    const RecordedReport report = record_report(tables, {});
+
+    const Wide expected = Wide{max64} * 100;
+    EXPECT_EQ(report.total_bytes_in, expected);
+    EXPECT_EQ(report.area("BIG").figures.bytes_in, expected);
+    EXPECT_EQ(report.area("BIG").figures.bytes_out, expected);
+    EXPECT_EQ(row_of(report.area("BIG"), "1:1/1").bytes_out, expected);
+}
 
 // The marker is the text report's business; the model carries the type.
 TEST(AreaFigures, CarryWhetherTheAreaIsPassThroughWhateverTheSwitch) {
@@ -198,7 +220,7 @@ TEST(AreaFigures, CarryWhetherTheAreaIsPassThroughWhateverTheSwitch) {
     marked.mark_passthru = true;
 
     for (const Settings& settings : {Settings{}, marked}) {
-        const RecordedReport report = record_report(tables, settings, {1, 1});
+        const RecordedReport report = record_report(tables, settings);
         ASSERT_EQ(report.areas.size(), 3u);
         EXPECT_EQ(report.areas[0].name, "PLAIN");
         EXPECT_FALSE(report.areas[0].figures.passthru);
@@ -223,9 +245,9 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     add_area(tables, "NEW", 10, 10, {{"1:1/3", 1, 1}, {"1:1/1", 1, 1}});
     Settings settings;
     add_ignored_area(settings, "IGNORED");
-    const InboundTotals totals = compute_totals(tables, settings);
+    const StatFileOutcomes stat_files = {{"b.sta", true}, {"gone.sta", false}, {"a.sta", true}};
 
-    const RecordedReport report = record_report(tables, settings, totals);
+    const RecordedReport report = record_report(tables, settings, stat_files);
 
     const std::vector<std::string> expected = {
         "report_begins",    "area_begins NEW",   "node_row 1:1/1",   "node_row 1:1/3",
@@ -234,8 +256,12 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
         "node_total 1:1/3", "node_total 1:1/4",  "node_total 1:1/2", "node_total 1:1/1",
         "report_ends"};
     EXPECT_EQ(report.calls, expected);
-    EXPECT_EQ(report.totals.bytes_in, totals.bytes_in);
-    EXPECT_EQ(report.totals.msgs_in, totals.msgs_in);
+    // OLD and NEW sent something out; QUIET did not and IGNORED is left out.
+    EXPECT_EQ(report.total_bytes_in, Wide{2000});
+    EXPECT_EQ(report.total_msgs_in, 20u);
+    ASSERT_EQ(report.stat_files.size(), 3u);
+    EXPECT_EQ(report.stat_files[1].name, "gone.sta");
+    EXPECT_FALSE(report.stat_files[1].opened);
 }
 
 TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {
@@ -247,10 +273,11 @@ TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {
     add_area(tables, "THIRD", 17, 7, {{"1:1/2", 9, 9}});
     Settings settings;
     add_ignored_area(settings, "IGNORED");
-    const InboundTotals totals = compute_totals(tables, settings);
 
-    const RecordedReport report = record_report(tables, settings, totals);
+    const RecordedReport report = record_report(tables, settings);
 
+    EXPECT_EQ(report.total_bytes_in, Wide{2800});
+    EXPECT_EQ(report.total_msgs_in, 48u);
     ASSERT_EQ(report.areas.size(), 4u);  // THIRD, SECOND, NO.BYTES.OUT, FIRST
     const auto& third = report.areas[0];
     const auto& second = report.areas[1];
@@ -315,11 +342,11 @@ TEST_P(HalfHundredthInARow, PrintsAsTheReportsOrderOfEvaluationGives) {
     const HalfHundredthRow& c = GetParam();
     TrafficTables tables;
     add_shared_area(tables, "AREA", c.node_out, c.area_out, c.area_in);
-    compute_totals(tables, {});
+    add_inbound_elsewhere(tables, c.total_in - c.area_in, c.total_in - c.area_in);
 
-    const RecordedReport report = record_report(tables, {}, {c.total_in, c.total_in});
+    const RecordedReport report = record_report(tables, {});
 
-    const NodeRowFigures& row = row_of(report.areas.at(0), "1:1/1");
+    const NodeRowFigures& row = row_of(report.area("AREA"), "1:1/1");
     const double share = share_in_report_order(c.node_out, c.area_out, c.area_in, c.total_in);
     EXPECT_EQ(bits(row.bytes_cost), bits(share));
     EXPECT_EQ(bits(row.msgs_cost), bits(share));
@@ -392,14 +419,16 @@ class HalfHundredthInNodeTotals : public ::testing::TestWithParam<HalfHundredthT
 TEST_P(HalfHundredthInNodeTotals, PrintsAsTheReportsOrderOfSummingGives) {
     const HalfHundredthTotal& c = GetParam();
     TrafficTables tables;
+    std::uint64_t areas_in = 0;
     for (std::size_t i = c.areas.size(); i-- > 0;) {  // the newest is made last
         const AreaShare& area = c.areas[i];
         add_shared_area(tables, "AREA." + std::to_string(i), area.node_out, area.area_out,
                         area.area_in);
+        areas_in += area.area_in;
     }
-    compute_totals(tables, {});
+    add_inbound_elsewhere(tables, c.total_in - areas_in, c.total_in - areas_in);
 
-    const RecordedReport report = record_report(tables, {}, {c.total_in, c.total_in});
+    const RecordedReport report = record_report(tables, {});
 
     double sum = 0.0;
     for (const AreaShare& area : c.areas) {

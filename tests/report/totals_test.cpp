@@ -9,60 +9,56 @@ namespace {
 
 using report_test::add_area;
 
-TEST(ComputeTotals, CountAreasThatSentAnythingOut) {
+TEST(InboundTotals, CountAreasThatSentAnythingOut) {
     TrafficTables tables;
-    AreaEntry& both = add_area(tables, "BOTH", 10, 1000, {{"1:1/1", 3, 30}, {"1:1/2", 4, 40}});
-    AreaEntry& msgs_only = add_area(tables, "MSGS.ONLY", 20, 2000, {{"1:1/1", 5, 0}});
-    AreaEntry& bytes_only = add_area(tables, "BYTES.ONLY", 40, 0, {{"1:1/1", 0, 7}});
-    AreaEntry& no_nodes = add_area(tables, "NO.NODES", 80000, 800000, {});
-    AreaEntry& zero_nodes = add_area(tables, "ZERO.NODES", 160, 16000, {{"1:1/3", 0, 0}});
+    const AreaEntry& both =
+        add_area(tables, "BOTH", 10, 1000, {{"1:1/1", 3, 30}, {"1:1/2", 4, 40}});
+    const AreaEntry& msgs_only = add_area(tables, "MSGS.ONLY", 20, 2000, {{"1:1/1", 5, 0}});
+    const AreaEntry& bytes_only = add_area(tables, "BYTES.ONLY", 40, 0, {{"1:1/1", 0, 7}});
+    const AreaEntry& no_nodes = add_area(tables, "NO.NODES", 80000, 800000, {});
+    const AreaEntry& zero_nodes = add_area(tables, "ZERO.NODES", 160, 16000, {{"1:1/3", 0, 0}});
 
-    const InboundTotals totals = compute_totals(tables, {});
+    const InboundTotals totals = inbound_totals(tables, {});
 
     EXPECT_EQ(totals.bytes_in, 1000u + 2000u);
     EXPECT_EQ(totals.msgs_in, 10u + 20u + 40u);
-    EXPECT_EQ(both.msgs_out, 7u);
-    EXPECT_EQ(both.bytes_out, 70u);
-    EXPECT_EQ(msgs_only.msgs_out, 5u);
-    EXPECT_EQ(msgs_only.bytes_out, 0u);
-    EXPECT_EQ(bytes_only.bytes_out, 7u);
-    EXPECT_EQ(no_nodes.msgs_out + no_nodes.bytes_out, 0u);
-    EXPECT_EQ(zero_nodes.msgs_out + zero_nodes.bytes_out, 0u);
+    EXPECT_EQ(outbound_sums(both).msgs_out, 7u);
+    EXPECT_EQ(outbound_sums(both).bytes_out, 70u);
+    EXPECT_EQ(outbound_sums(msgs_only).msgs_out, 5u);
+    EXPECT_EQ(outbound_sums(msgs_only).bytes_out, 0u);
+    EXPECT_EQ(outbound_sums(bytes_only).bytes_out, 7u);
+    EXPECT_FALSE(outbound_sums(no_nodes).any());
+    EXPECT_FALSE(outbound_sums(zero_nodes).any());
 }
 
-TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
+TEST(InboundTotals, LeaveIgnoredAreasOut) {
     TrafficTables tables;
-    AreaEntry& ignored = add_area(tables, "Spam.Echo", 10, 1000, {{"1:1/1", 3, 30}});
-    ignored.msgs_out = 77;
-    ignored.bytes_out = 88;
-    AreaEntry& counted = add_area(tables, "LOCAL", 1, 100, {{"1:1/1", 1, 1}});
+    add_area(tables, "Spam.Echo", 10, 1000, {{"1:1/1", 3, 30}});
+    add_area(tables, "LOCAL", 1, 100, {{"1:1/1", 1, 1}});
     Settings settings;
     add_ignored_area(settings, "SPAM.ECHO");
 
-    const InboundTotals totals = compute_totals(tables, settings);
+    const InboundTotals totals = inbound_totals(tables, settings);
 
     EXPECT_EQ(totals.bytes_in, 100u);
     EXPECT_EQ(totals.msgs_in, 1u);
-    EXPECT_EQ(ignored.msgs_out, 77u);
-    EXPECT_EQ(ignored.bytes_out, 88u);
-    EXPECT_EQ(counted.msgs_out, 1u);
 
     settings.ignore_all_areas = true;
-    const InboundTotals none = compute_totals(tables, settings);
+    const InboundTotals none = inbound_totals(tables, settings);
     EXPECT_EQ(none.bytes_in, 0u);
     EXPECT_EQ(none.msgs_in, 0u);
 }
 
-TEST(ComputeTotals, SumsGoBeyond32Bits) {
+TEST(InboundTotals, SumsGoBeyond32Bits) {
     TrafficTables tables;
-    AreaEntry& area = add_area(tables, "BIG", 5000000000, 4294967296,
-                               {{"1:1/1", 4294967295, 4294967295}, {"1:1/2", 1, 1}});
+    const AreaEntry& area = add_area(tables, "BIG", 5000000000, 4294967296,
+                                     {{"1:1/1", 4294967295, 4294967295}, {"1:1/2", 1, 1}});
     add_area(tables, "MORE", 5000000000, 4294967296, {{"1:1/1", 1, 1}});
 
-    const InboundTotals totals = compute_totals(tables, {});
+    const InboundTotals totals = inbound_totals(tables, {});
 
-    EXPECT_EQ(area.msgs_out, 4294967296u);
-    EXPECT_EQ(area.bytes_out, 4294967296u);
+    EXPECT_EQ(outbound_sums(area).msgs_out, 4294967296u);
+    EXPECT_EQ(outbound_sums(area).bytes_out, 4294967296u);
     EXPECT_EQ(totals.msgs_in, 10000000000u);
     EXPECT_EQ(totals.bytes_in, 8589934592u);
 }

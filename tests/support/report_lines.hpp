@@ -1,10 +1,11 @@
 #pragma once
 
 // The report's lines rendered two ways: with snprintf and the report's own
-// formats, which define its bytes, and through the text renderer, which
-// builds them with LineBuffer's appenders. The unit tests and the fuzz target
-// compare the two byte for byte.
+// formats, which define its bytes, and through the text and CSV renderers,
+// which build them with LineBuffer's appenders. The unit tests and the fuzz
+// target compare the two byte for byte.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -12,11 +13,55 @@
 #include <string>
 
 #include "config/node_address.hpp"
+#include "printed_address.hpp"
 #include "report/percent.hpp"
-#include "report/render/text_report.hpp"
-#include "report/report_model.hpp"
+#include "report/render/escape.hpp"
+#include "report/render/renderer.hpp"
+#include "report/wide.hpp"
 
 namespace tarnwick::testing {
+
+// The report's numbers as text, written the plain way for comparing.
+
+/// Decimal digits of a value, no padding: printf has no conversion for 128 bits.
+inline std::string decimal_text(Wide value) {
+    std::string digits;
+    do {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    std::ranges::reverse(digits);
+    return digits;
+}
+
+/// A byte counter held in hundreds, as the byte figure it stands for:
+/// appending two zeros, which never overflows.
+inline std::string byte_figure(std::uint64_t hundreds) {
+    return hundreds == 0 ? "0" : decimal_text(hundreds) + "00";
+}
+
+/// "WW.HH" with the whole part zero-padded to two digits, as "%02d.%02d" prints it.
+inline std::string percent_text(const Percentage& percentage) {
+    std::string whole = decimal_text(percentage.whole);
+    if (whole.size() < 2) whole.insert(0, 1, '0');
+    char hundredths[4];
+    std::snprintf(hundredths, sizeof hundredths, "%02u", percentage.hundredths);
+    return whole + "." + hundredths;
+}
+
+/// A percentage as the machine-readable forms write it: "W.HH".
+inline std::string percentage_number(const Percentage& percentage) {
+    char hundredths[4];
+    std::snprintf(hundredths, sizeof hundredths, "%02u", percentage.hundredths);
+    return decimal_text(percentage.whole) + "." + hundredths;
+}
+
+/// "%.2f" of a cost share.
+inline std::string cost_number(double share) {
+    char text[400];  // DBL_MAX has 309 digits before the point
+    std::snprintf(text, sizeof text, "%.2f", share);
+    return text;
+}
 
 /// The figures of one node table row; byte counts are in hundreds.
 struct NodeRowFigures {
@@ -64,7 +109,7 @@ inline std::string printed_node_row(const NodeRowFigures& row) {
     char line[printed_line_room];
     const int length = std::snprintf(
         line, sizeof line, "   %-15s %8s %6s %3s.%02u%% %3s.%02u%% %6.02f%% %6.02f%%\n",
-        format_address(row.address).c_str(), byte_figure(row.bytes_out).c_str(),
+        printed_address(row.address).c_str(), byte_figure(row.bytes_out).c_str(),
         decimal_text(row.msgs_out).c_str(),
         decimal_text(percent_whole(row.bytes_out, row.area_bytes_out)).c_str(),
         percent_hundredths(row.bytes_out, row.area_bytes_out),
@@ -77,12 +122,12 @@ inline std::string printed_node_total(const NodeTotalFigures& row) {
     char line[printed_line_room];
     const int length =
         std::snprintf(line, sizeof line, "   %-15s  %05.02f%% %05.02f%%\n",
-                      format_address(row.address).c_str(), row.bytes_cost, row.msgs_cost);
+                      printed_address(row.address).c_str(), row.bytes_cost, row.msgs_cost);
     return printed_line(line, length);
 }
 
 inline std::string printed_share(std::uint64_t part, std::uint64_t total) {
-    return total == 0 ? "--.--" : percent_text(part, total);
+    return total == 0 ? "--.--" : percent_text(percent_of(part, total));
 }
 
 inline std::string printed_area_lines(const AreaFigures& area) {
@@ -106,16 +151,16 @@ inline std::string printed_area_lines(const AreaFigures& area) {
     return text + "   (No outbound traffic for specified nodes.)\n";
 }
 
-// The same lines through the report's own text renderer, which builds them
-// in its line buffer without printf.
+// The same lines through the report's own renderers, which build them in
+// their line buffers without printf.
 
-inline void render_node_row(TextReport& report, const NodeRowFigures& row) {
-    report.node_row({row.address, row.bytes_out, row.msgs_out,
+inline void render_node_row(ReportRenderer& report, const NodeRowFigures& row) {
+    report.node_row({row.address, Wide{row.bytes_out} * 100, row.msgs_out,
                      percent_of(row.bytes_out, row.area_bytes_out),
                      percent_of(row.msgs_out, row.area_msgs_out), row.bytes_cost, row.msgs_cost});
 }
 
-inline void render_node_total(TextReport& report, const NodeTotalFigures& row) {
+inline void render_node_total(ReportRenderer& report, const NodeTotalFigures& row) {
     report.node_total({row.address, row.bytes_cost, row.msgs_cost});
 }
 
@@ -124,19 +169,60 @@ inline std::optional<Percentage> share_of(std::uint64_t part, std::uint64_t tota
     return percent_of(part, total);
 }
 
-/// The area's heading and four lines, and the note of an area without a node table.
-inline void render_area_lines(TextReport& report, const AreaFigures& area) {
+/// The area's heading and four lines, and the note of an area without a node
+/// table; or the area's row of a table.
+inline void render_area_lines(ReportRenderer& report, const AreaFigures& area) {
     tarnwick::AreaFigures figures;
     figures.name = area.name;
     figures.passthru = area.marked;
-    figures.bytes_in = area.bytes_in;
-    figures.bytes_out = area.bytes_out;
+    figures.bytes_in = Wide{area.bytes_in} * 100;
+    figures.bytes_out = Wide{area.bytes_out} * 100;
     figures.msgs_in = area.msgs_in;
     figures.msgs_out = area.msgs_out;
     figures.bytes_in_share = share_of(area.bytes_in, area.total_bytes_in);
     figures.msgs_in_share = share_of(area.msgs_in, area.total_msgs_in);
     figures.has_node_table = false;
     report.area_begins(figures);
+}
+
+// The CSV table's rows of the same figures: the one writer of numbers fills
+// the fields that fprintf filled with "%s" of the texts above. A node row
+// names the area of the last area row, with no area row before it none.
+
+inline std::string share_number(std::uint64_t part, std::uint64_t total) {
+    return total == 0 ? "" : percentage_number(percent_of(part, total));
+}
+
+inline std::string printed_csv_node_row(const NodeRowFigures& row,
+                                        const std::string& area_name = "") {
+    char line[printed_line_room];
+    const int length =
+        std::snprintf(line, sizeof line, "node,%s,,%s,,,%s,%s,%s,%s,%s,%s\n",
+                      csv_field(area_name).c_str(), printed_address(row.address).c_str(),
+                      byte_figure(row.bytes_out).c_str(), decimal_text(row.msgs_out).c_str(),
+                      percentage_number(percent_of(row.bytes_out, row.area_bytes_out)).c_str(),
+                      percentage_number(percent_of(row.msgs_out, row.area_msgs_out)).c_str(),
+                      cost_number(row.bytes_cost).c_str(), cost_number(row.msgs_cost).c_str());
+    return printed_line(line, length);
+}
+
+inline std::string printed_csv_node_total(const NodeTotalFigures& row) {
+    char line[printed_line_room];
+    const int length = std::snprintf(
+        line, sizeof line, "node_total,,,%s,,,,,,,%s,%s\n", printed_address(row.address).c_str(),
+        cost_number(row.bytes_cost).c_str(), cost_number(row.msgs_cost).c_str());
+    return printed_line(line, length);
+}
+
+inline std::string printed_csv_area_row(const AreaFigures& area) {
+    char line[printed_line_room];
+    const int length = std::snprintf(
+        line, sizeof line, "area,%s,%d,,%s,%s,%s,%s,%s,%s,,\n", csv_field(area.name).c_str(),
+        area.marked ? 1 : 0, byte_figure(area.bytes_in).c_str(), decimal_text(area.msgs_in).c_str(),
+        byte_figure(area.bytes_out).c_str(), decimal_text(area.msgs_out).c_str(),
+        share_number(area.bytes_in, area.total_bytes_in).c_str(),
+        share_number(area.msgs_in, area.total_msgs_in).c_str());
+    return printed_line(line, length);
 }
 
 }  // namespace tarnwick::testing

@@ -1,46 +1,75 @@
 #include "report/render/csv_report.hpp"
 
 #include "report/render/escape.hpp"
-#include "report/render/report_numbers.hpp"
 
 namespace tarnwick {
-namespace {
 
-std::string share_or_empty(const std::optional<Percentage>& share) {
-    return share ? percentage_number(*share) : "";
+// A share of a zero total has no value: its field stays empty.
+void CsvReport::share_field(const std::optional<Percentage>& share) {
+    if (share) line_.percentage(*share);
 }
 
-}  // namespace
-
-void CsvReport::report_begins(const InboundTotals& totals) {
-    std::fputs(
+void CsvReport::report_begins(const ReportOpening& opening) {
+    line_.text(
         "record,area,passthru,node,bytes_in,msgs_in,bytes_out,msgs_out,bytes_percent,"
-        "msgs_percent,bytes_cost_percent,msgs_cost_percent\n",
-        out_);
-    std::fprintf(out_, "total,,,,%s,%s,,,,,,\n", byte_figure(totals.bytes_in).c_str(),
-                 decimal_text(totals.msgs_in).c_str());
+        "msgs_percent,bytes_cost_percent,msgs_cost_percent\n");
+    line_.text("total,,,,");
+    line_.decimal(opening.total_bytes_in);
+    line_.text(",");
+    line_.decimal(opening.total_msgs_in);
+    line_.text(",,,,,,\n");
 }
 
 void CsvReport::area_begins(const AreaFigures& area) {
     area_field_ = csv_field(area.name);
-    std::fprintf(out_, "area,%s,%d,,%s,%s,%s,%s,%s,%s,,\n", area_field_.c_str(),
-                 area.passthru ? 1 : 0, byte_figure(area.bytes_in).c_str(),
-                 decimal_text(area.msgs_in).c_str(), byte_figure(area.bytes_out).c_str(),
-                 decimal_text(area.msgs_out).c_str(), share_or_empty(area.bytes_in_share).c_str(),
-                 share_or_empty(area.msgs_in_share).c_str());
+    line_.text("area,");
+    line_.text(area_field_);
+    line_.text(area.passthru ? ",1,," : ",0,,");
+    line_.decimal(area.bytes_in);
+    line_.text(",");
+    line_.decimal(area.msgs_in);
+    line_.text(",");
+    line_.decimal(area.bytes_out);
+    line_.text(",");
+    line_.decimal(area.msgs_out);
+    line_.text(",");
+    share_field(area.bytes_in_share);
+    line_.text(",");
+    share_field(area.msgs_in_share);
+    line_.text(",,\n");
 }
 
 void CsvReport::node_row(const NodeRowFigures& row) {
-    std::fprintf(out_, "node,%s,,%s,,,%s,%s,%s,%s,%s,%s\n", area_field_.c_str(),
-                 format_address(row.address).c_str(), byte_figure(row.bytes_out).c_str(),
-                 decimal_text(row.msgs_out).c_str(), percentage_number(row.bytes_part).c_str(),
-                 percentage_number(row.msgs_part).c_str(), cost_number(row.bytes_cost).c_str(),
-                 cost_number(row.msgs_cost).c_str());
+    line_.text("node,");
+    line_.text(area_field_);
+    line_.text(",,");
+    line_.address(row.address);
+    line_.text(",,,");
+    line_.decimal(row.bytes_out);
+    line_.text(",");
+    line_.decimal(row.msgs_out);
+    line_.text(",");
+    line_.percentage(row.bytes_part);
+    line_.text(",");
+    line_.percentage(row.msgs_part);
+    line_.text(",");
+    line_.fixed(row.bytes_cost);
+    line_.text(",");
+    line_.fixed(row.msgs_cost);
+    line_.text("\n");
 }
 
 void CsvReport::node_total(const NodeTotalFigures& total) {
-    std::fprintf(out_, "node_total,,,%s,,,,,,,%s,%s\n", format_address(total.address).c_str(),
-                 cost_number(total.bytes_cost).c_str(), cost_number(total.msgs_cost).c_str());
+    line_.text("node_total,,,");
+    line_.address(total.address);
+    line_.text(",,,,,,,");
+    line_.fixed(total.bytes_cost);
+    line_.text(",");
+    line_.fixed(total.msgs_cost);
+    line_.text("\n");
 }
+
+// Hands everything to the stream; the run checks the stream once, at its end.
+void CsvReport::report_ends() { line_.flush(); }
 
 }  // namespace tarnwick

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "report/render/line_buffer.hpp"
 #include "report/render/renderer.hpp"
 
 namespace tarnwick {
@@ -12,19 +15,23 @@ namespace tarnwick {
 /// record are empty.
 class CsvReport final : public ReportRenderer {
   public:
-    explicit CsvReport(std::FILE* out) : out_(out) {}
+    /// `capacity` is the line buffer's: any size gives the same bytes.
+    explicit CsvReport(std::FILE* out, std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity) {}
 
     void start() override {}
-    void report_begins(const InboundTotals& totals) override;
+    void report_begins(const ReportOpening& opening) override;
     void area_begins(const AreaFigures& area) override;
     void node_row(const NodeRowFigures& row) override;
     void area_ends(const AreaFigures&) override {}
     void node_totals_begin() override {}
     void node_total(const NodeTotalFigures& total) override;
-    void report_ends() override {}
+    void report_ends() override;
 
   private:
-    std::FILE* out_;
+    void share_field(const std::optional<Percentage>& share);
+
+    LineBuffer line_;         ///< every byte of the table goes through it
     std::string area_field_;  ///< the current area's name, quoted as needed
 };
 

@@ -1,14 +1,12 @@
 #include "report/render/escape.hpp"
 
-#include <cstdio>
-
 namespace tarnwick {
 namespace {
 
+// "\u00XX": a byte is at most two hexadecimal digits.
 std::string unicode_escape(unsigned char byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "\\u%04X", unsigned{byte});
-    return text;
+    constexpr char hex[] = "0123456789ABCDEF";
+    return {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
 }
 
 // The short escapes JSON has; every other byte below 0x20 takes \u00XX.

@@ -1,7 +1,6 @@
 #include "report/render/json_report.hpp"
 
 #include "report/render/escape.hpp"
-#include "report/render/report_numbers.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -9,78 +8,124 @@ namespace {
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 
-std::string share_or_null(const std::optional<Percentage>& share) {
-    return share ? percentage_number(*share) : "null";
-}
-
 }  // namespace
 
 // Lists are written as their items come: a comma goes before every item but
 // the first, and an empty list closes as [].
-void JsonReport::next_item(const char* indent) {
-    std::fprintf(out_, "%s%s", first_item_ ? "\n" : ",\n", indent);
+void JsonReport::next_item(std::string_view indent) {
+    line_.text(first_item_ ? "\n" : ",\n");
+    line_.text(indent);
     first_item_ = false;
 }
 
-void JsonReport::report_begins(const InboundTotals& totals) {
-    std::fprintf(out_, "{\n  \"version\": %s,\n  \"stat_files\": [",
-                 json_string(program_version).c_str());
-    first_item_ = true;
-    for (const StatFileOutcome& file : stat_files_) {
-        next_item("    ");
-        std::fprintf(out_, "{\"name\": %s, \"opened\": %s}", json_string(file.name).c_str(),
-                     boolean(file.opened));
+void JsonReport::close_list(std::string_view empty, std::string_view after_items) {
+    line_.text(first_item_ ? empty : after_items);
+}
+
+// A share of a zero total has no value.
+void JsonReport::share(const std::optional<Percentage>& share) {
+    if (share) {
+        line_.percentage(*share);
+    } else {
+        line_.text("null");
     }
-    std::fputs(first_item_ ? "],\n" : "\n  ],\n", out_);
-    std::fprintf(out_, "  \"total_bytes_in\": %s,\n  \"total_msgs_in\": %s,\n  \"areas\": [",
-                 byte_figure(totals.bytes_in).c_str(), decimal_text(totals.msgs_in).c_str());
+}
+
+// Address texts need no escaping: digits and ":/.".
+void JsonReport::address(const NodeAddress& address) {
+    line_.text("\"");
+    line_.address(address);
+    line_.text("\"");
+}
+
+void JsonReport::report_begins(const ReportOpening& opening) {
+    line_.text("{\n  \"version\": ");
+    line_.text(json_string(program_version));
+    line_.text(",\n  \"stat_files\": [");
+    first_item_ = true;
+    for (const StatFileOutcome& file : opening.stat_files) {
+        next_item("    ");
+        line_.text("{\"name\": ");
+        line_.text(json_string(file.name));
+        line_.text(", \"opened\": ");
+        line_.text(boolean(file.opened));
+        line_.text("}");
+    }
+    close_list("],\n", "\n  ],\n");
+    line_.text("  \"total_bytes_in\": ");
+    line_.decimal(opening.total_bytes_in);
+    line_.text(",\n  \"total_msgs_in\": ");
+    line_.decimal(opening.total_msgs_in);
+    line_.text(",\n  \"areas\": [");
     first_item_ = true;
 }
 
 void JsonReport::area_begins(const AreaFigures& area) {
     next_item("    ");
-    std::fprintf(out_, "{\n      \"name\": %s, \"passthru\": %s,\n", json_string(area.name).c_str(),
-                 boolean(area.passthru));
-    std::fprintf(out_,
-                 "      \"bytes_in\": %s, \"bytes_out\": %s, \"msgs_in\": %s, \"msgs_out\": %s,\n",
-                 byte_figure(area.bytes_in).c_str(), byte_figure(area.bytes_out).c_str(),
-                 decimal_text(area.msgs_in).c_str(), decimal_text(area.msgs_out).c_str());
-    std::fprintf(
-        out_, "      \"bytes_in_percent\": %s, \"msgs_in_percent\": %s,\n      \"nodes\": [",
-        share_or_null(area.bytes_in_share).c_str(), share_or_null(area.msgs_in_share).c_str());
+    line_.text("{\n      \"name\": ");
+    line_.text(json_string(area.name));
+    line_.text(", \"passthru\": ");
+    line_.text(boolean(area.passthru));
+    line_.text(",\n      \"bytes_in\": ");
+    line_.decimal(area.bytes_in);
+    line_.text(", \"bytes_out\": ");
+    line_.decimal(area.bytes_out);
+    line_.text(", \"msgs_in\": ");
+    line_.decimal(area.msgs_in);
+    line_.text(", \"msgs_out\": ");
+    line_.decimal(area.msgs_out);
+    line_.text(",\n      \"bytes_in_percent\": ");
+    share(area.bytes_in_share);
+    line_.text(", \"msgs_in_percent\": ");
+    share(area.msgs_in_share);
+    line_.text(",\n      \"nodes\": [");
     first_item_ = true;
 }
 
 void JsonReport::node_row(const NodeRowFigures& row) {
     next_item("        ");
-    std::fprintf(out_,
-                 "{\"address\": \"%s\", \"bytes_out\": %s, \"msgs_out\": %s, "
-                 "\"bytes_percent\": %s, \"msgs_percent\": %s, "
-                 "\"bytes_cost_percent\": %s, \"msgs_cost_percent\": %s}",
-                 format_address(row.address).c_str(), byte_figure(row.bytes_out).c_str(),
-                 decimal_text(row.msgs_out).c_str(), percentage_number(row.bytes_part).c_str(),
-                 percentage_number(row.msgs_part).c_str(), cost_number(row.bytes_cost).c_str(),
-                 cost_number(row.msgs_cost).c_str());
+    line_.text("{\"address\": ");
+    address(row.address);
+    line_.text(", \"bytes_out\": ");
+    line_.decimal(row.bytes_out);
+    line_.text(", \"msgs_out\": ");
+    line_.decimal(row.msgs_out);
+    line_.text(", \"bytes_percent\": ");
+    line_.percentage(row.bytes_part);
+    line_.text(", \"msgs_percent\": ");
+    line_.percentage(row.msgs_part);
+    line_.text(", \"bytes_cost_percent\": ");
+    line_.fixed(row.bytes_cost);
+    line_.text(", \"msgs_cost_percent\": ");
+    line_.fixed(row.msgs_cost);
+    line_.text("}");
 }
 
 void JsonReport::area_ends(const AreaFigures&) {
-    std::fputs(first_item_ ? "]\n    }" : "\n      ]\n    }", out_);
+    close_list("]\n    }", "\n      ]\n    }");
     first_item_ = false;
 }
 
 void JsonReport::node_totals_begin() {
-    std::fputs(first_item_ ? "],\n  \"node_totals\": [" : "\n  ],\n  \"node_totals\": [", out_);
+    close_list("],\n  \"node_totals\": [", "\n  ],\n  \"node_totals\": [");
     first_item_ = true;
 }
 
 void JsonReport::node_total(const NodeTotalFigures& total) {
     next_item("    ");
-    std::fprintf(out_,
-                 "{\"address\": \"%s\", \"bytes_cost_percent\": %s, \"msgs_cost_percent\": %s}",
-                 format_address(total.address).c_str(), cost_number(total.bytes_cost).c_str(),
-                 cost_number(total.msgs_cost).c_str());
+    line_.text("{\"address\": ");
+    address(total.address);
+    line_.text(", \"bytes_cost_percent\": ");
+    line_.fixed(total.bytes_cost);
+    line_.text(", \"msgs_cost_percent\": ");
+    line_.fixed(total.msgs_cost);
+    line_.text("}");
 }
 
-void JsonReport::report_ends() { std::fputs(first_item_ ? "]\n}\n" : "\n  ]\n}\n", out_); }
+// Hands everything to the stream; the run checks the stream once, at its end.
+void JsonReport::report_ends() {
+    close_list("]\n}\n", "\n  ]\n}\n");
+    line_.flush();
+}
 
 }  // namespace tarnwick

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdio>
-#include <span>
+#include <optional>
 
+#include "report/render/line_buffer.hpp"
 #include "report/render/renderer.hpp"
-#include "report/stat_file_outcome.hpp"
 
 namespace tarnwick {
 
@@ -13,13 +13,12 @@ namespace tarnwick {
 /// and NODE TOTALS. Percentages carry the text report's digits.
 class JsonReport final : public ReportRenderer {
   public:
-    /// `stat_files` is filled while the files are read; it is looked at when
-    /// the figures begin.
-    JsonReport(std::FILE* out, const StatFileOutcomes& stat_files)
-        : out_(out), stat_files_(stat_files) {}
+    /// `capacity` is the line buffer's: any size gives the same bytes.
+    explicit JsonReport(std::FILE* out, std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity) {}
 
     void start() override {}
-    void report_begins(const InboundTotals& totals) override;
+    void report_begins(const ReportOpening& opening) override;
     void area_begins(const AreaFigures& area) override;
     void node_row(const NodeRowFigures& row) override;
     void area_ends(const AreaFigures& area) override;
@@ -28,10 +27,12 @@ class JsonReport final : public ReportRenderer {
     void report_ends() override;
 
   private:
-    void next_item(const char* indent);
+    void next_item(std::string_view indent);
+    void close_list(std::string_view empty, std::string_view after_items);
+    void share(const std::optional<Percentage>& share);
+    void address(const NodeAddress& address);
 
-    std::FILE* out_;
-    const StatFileOutcomes& stat_files_;
+    LineBuffer line_;         ///< every byte of the document goes through it
     bool first_item_ = true;  ///< of the list being written
 };
 

@@ -10,8 +10,7 @@
 namespace tarnwick {
 namespace {
 
-// Room for the digits of any Wide value (39) and of any address
-// ("65535:65535/65535.65535", 23).
+// Room for the digits of any Wide value.
 constexpr std::size_t digits_room = 40;
 
 // Room for "%.2f" of any double: a sign, 309 digits before the point for
@@ -33,25 +32,6 @@ char* decimal_chars(char* first, char* last, Wide value) {
     char* low_last = low_first + part_digits;
     for (char* p = low_last; p != low_first; low /= 10) *--p = static_cast<char>('0' + low % 10);
     return low_last;
-}
-
-// One part of an address: at most five digits.
-char* address_part(char* first, std::uint16_t part) {
-    constexpr std::size_t part_room = 5;
-    return std::to_chars(first, first + part_room, part).ptr;
-}
-
-// format_address's text: zone:net/node, and .point when the point is not 0.
-// `first` has room for the longest, "65535:65535/65535.65535".
-char* address_chars(char* first, const NodeAddress& address) {
-    char* p = address_part(first, address.zone);
-    *p++ = ':';
-    p = address_part(p, address.net);
-    *p++ = '/';
-    p = address_part(p, address.node);
-    if (address.point == 0) return p;
-    *p++ = '.';
-    return address_part(p, address.point);
 }
 
 // The report's own conversion, for what to_chars is not asked to do: NaNs and
@@ -90,7 +70,7 @@ void LineBuffer::right(std::string_view text, std::size_t width) {
     append(text.data(), text.size());
 }
 
-void LineBuffer::right_decimal(Wide value, std::size_t width) {
+void LineBuffer::decimal(Wide value, std::size_t width) {
     char digits[digits_room];
     const char* end = decimal_chars(digits, digits + sizeof digits, value);
     right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
@@ -139,16 +119,23 @@ void LineBuffer::fixed_field(double value, std::size_t width, char pad) {
     }
 }
 
-void LineBuffer::left_address(const NodeAddress& address, std::size_t width) {
-    char chars[digits_room];
+void LineBuffer::percentage(const Percentage& percentage, std::size_t width, char pad) {
+    if (pad == '0') {
+        zero_padded(percentage.whole, width);
+    } else {
+        decimal(percentage.whole, width);
+    }
+    text(".");
+    zero_padded(percentage.hundredths, 2);
+}
+
+void LineBuffer::address(const NodeAddress& address, std::size_t width) {
+    char chars[address_room];
     const char* end = address_chars(chars, address);
     left(std::string_view(chars, static_cast<std::size_t>(end - chars)), width);
 }
 
-bool LineBuffer::flush() {
-    write_gathered();
-    return !write_failed_;
-}
+void LineBuffer::flush() { write_gathered(); }
 
 // Fills the buffer, writes it and goes on, as often as the piece needs.
 void LineBuffer::append_in_parts(const char* bytes, std::size_t size) {
@@ -177,7 +164,7 @@ void LineBuffer::fill_in_parts(char c, std::size_t count) {
 // A short write leaves the stream's error indicator set; the gathered bytes
 // are dropped all the same, so that the buffer never grows.
 void LineBuffer::write_gathered() {
-    if (size_ != 0 && std::fwrite(buffer_.get(), 1, size_, out_) != size_) write_failed_ = true;
+    if (size_ != 0) std::fwrite(buffer_.get(), 1, size_, out_);
     size_ = 0;
 }
 

@@ -8,13 +8,16 @@
 
 #include "config/node_address.hpp"
 #include "report/percent.hpp"
+#include "report/wide.hpp"
 
 namespace tarnwick {
 
 /// Collects report lines in one large buffer and hands it to the stream with
 /// fwrite when it is full and on flush(), so that a line costs no stdio call
-/// and no format parsing. Each appender gives exactly the bytes of the printf
-/// conversion that its comment names, as the report's formats use it.
+/// and no format parsing. It is the one writer of the report's numbers for
+/// every format: each appender gives exactly the bytes of the printf
+/// conversion its comment names, as the report's formats use it (a width of
+/// 0 pads nothing).
 ///
 /// While a LineBuffer is in use, write to its stream only through it (or
 /// flush() first): bytes written around it would come out of order.
@@ -27,8 +30,7 @@ class LineBuffer {
     explicit LineBuffer(std::FILE* out, std::size_t capacity = default_capacity);
     LineBuffer(const LineBuffer&) = delete;
     LineBuffer& operator=(const LineBuffer&) = delete;
-    /// Writes what is still gathered. Call flush() before to learn whether
-    /// every write succeeded.
+    /// Writes what is still gathered.
     ~LineBuffer();
 
     /// The bytes as they are: the literal parts of a format.
@@ -40,25 +42,28 @@ class LineBuffer {
     /// "%Ns" of `text` with N = `width`: spaces before it up to the width.
     void right(std::string_view text, std::size_t width);
 
-    /// "%Ns" of decimal_text(value).
-    void right_decimal(Wide value, std::size_t width);
+    /// "%Ns" of the decimal digits of `value`, exact beyond 64 bits.
+    void decimal(Wide value, std::size_t width = 0);
 
-    /// At least `width` digits, zeros in front: "%02u" of a value for width
-    /// 2, and the whole part of percent_text.
+    /// At least `width` digits, zeros in front: "%02u" of a value for width 2.
     void zero_padded(Wide value, std::size_t width);
 
     /// "%N.02f" of `value` with N = `width`.
-    void fixed(double value, std::size_t width);
+    void fixed(double value, std::size_t width = 0);
 
     /// "%0N.02f" of `value` with N = `width`.
     void zero_padded_fixed(double value, std::size_t width);
 
-    /// "%-Ns" of format_address(address).
-    void left_address(const NodeAddress& address, std::size_t width);
+    /// The whole part padded to `width` with `pad` (spaces as "%Ns" pads,
+    /// zeros as "%0Nd" does), a point and the two-digit hundredths.
+    void percentage(const Percentage& percentage, std::size_t width = 0, char pad = ' ');
 
-    /// Writes what is gathered. False when this or any earlier write of
-    /// this buffer fell short; the stream's error indicator then tells why.
-    bool flush();
+    /// "%-Ns" of the address text.
+    void address(const NodeAddress& address, std::size_t width = 0);
+
+    /// Writes what is gathered. A write that falls short leaves the stream's
+    /// error indicator set, which the run checks once at its end.
+    void flush();
 
   private:
     // Inline, because nearly every piece fits and most have a constant size;
@@ -88,7 +93,6 @@ class LineBuffer {
     std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
-    bool write_failed_ = false;
 };
 
 }  // namespace tarnwick

@@ -6,11 +6,10 @@
 namespace tarnwick {
 
 std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru,
-                                              const StatFileOutcomes& stat_files) {
+                                              bool mark_passthru) {
     switch (format) {
         case ReportFormat::json:
-            return std::make_unique<JsonReport>(out, stat_files);
+            return std::make_unique<JsonReport>(out);
         case ReportFormat::csv:
             return std::make_unique<CsvReport>(out);
         case ReportFormat::text:

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "report/report_model.hpp"
-#include "report/stat_file_outcome.hpp"
+#include "report/report_sink.hpp"
 
 namespace tarnwick {
 
@@ -19,10 +18,8 @@ class ReportRenderer : public ReportSink {
     virtual void start() = 0;
 };
 
-/// The renderer of `format` writing to `out`. `mark_passthru` is the "/f"
-/// switch; `stat_files` is filled in while the files are read.
+/// The renderer of `format` writing to `out`. `mark_passthru` is the "/f" switch.
 std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru,
-                                              const StatFileOutcomes& stat_files);
+                                              bool mark_passthru);
 
 }  // namespace tarnwick

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "report/percent.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -16,25 +15,12 @@ namespace {
 
 /// "%02d.%02d" of a percentage, or "--.--" where a total of 0 leaves none.
 void share(LineBuffer& line, const std::optional<Percentage>& percentage) {
-    if (!percentage) {
+    if (percentage) {
+        line.percentage(*percentage, 2, '0');
+    } else {
         line.text("--.--");
-        return;
     }
-    line.zero_padded(percentage->whole, 2);
-    line.text(".");
-    line.zero_padded(percentage->hundredths, 2);
 }
-
-/// "%3s.%02u%%" of a truncated percentage.
-void part(LineBuffer& line, const Percentage& percentage) {
-    line.right_decimal(percentage.whole, 3);
-    line.text(".");
-    line.zero_padded(percentage.hundredths, 2);
-    line.text("%");
-}
-
-/// A byte counter held in hundreds, as the byte figure it stands for.
-Wide bytes(std::uint64_t hundreds) { return Wide{hundreds} * 100; }
 
 }  // namespace
 
@@ -55,22 +41,22 @@ void TextReport::area_begins(const AreaFigures& area) {
     line_.text("\n");
     // "  BYTES IN : %8s (%s%% of total bytes in)\n"
     line_.text("  BYTES IN : ");
-    line_.right_decimal(bytes(area.bytes_in), 8);
+    line_.decimal(area.bytes_in, 8);
     line_.text(" (");
     share(line_, area.bytes_in_share);
     line_.text("% of total bytes in)\n");
     // "  BYTES OUT: %8s\n"
     line_.text("  BYTES OUT: ");
-    line_.right_decimal(bytes(area.bytes_out), 8);
+    line_.decimal(area.bytes_out, 8);
     // "   MSGS IN : %8s (%s%% of total msgs in)\n"
     line_.text("\n   MSGS IN : ");
-    line_.right_decimal(area.msgs_in, 8);
+    line_.decimal(area.msgs_in, 8);
     line_.text(" (");
     share(line_, area.msgs_in_share);
     line_.text("% of total msgs in)\n");
     // "   MSGS OUT: %8s\n\n"
     line_.text("   MSGS OUT: ");
-    line_.right_decimal(area.msgs_out, 8);
+    line_.decimal(area.msgs_out, 8);
     line_.text("\n\n");
     if (!area.has_node_table) {
         line_.text("   (No outbound traffic for specified nodes.)\n");
@@ -83,16 +69,16 @@ void TextReport::area_begins(const AreaFigures& area) {
 // "   %-15s %8s %6s %3s.%02u%% %3s.%02u%% %6.02f%% %6.02f%%\n"
 void TextReport::node_row(const NodeRowFigures& row) {
     line_.text("   ");
-    line_.left_address(row.address, 15);
+    line_.address(row.address, 15);
     line_.text(" ");
-    line_.right_decimal(bytes(row.bytes_out), 8);
+    line_.decimal(row.bytes_out, 8);
     line_.text(" ");
-    line_.right_decimal(row.msgs_out, 6);
+    line_.decimal(row.msgs_out, 6);
     line_.text(" ");
-    part(line_, row.bytes_part);
-    line_.text(" ");
-    part(line_, row.msgs_part);
-    line_.text(" ");
+    line_.percentage(row.bytes_part, 3);  // "%3s.%02u%%"
+    line_.text("% ");
+    line_.percentage(row.msgs_part, 3);
+    line_.text("% ");
     line_.fixed(row.bytes_cost, 6);
     line_.text("% ");
     line_.fixed(row.msgs_cost, 6);
@@ -110,7 +96,7 @@ void TextReport::node_totals_begin() {
 // "   %-15s  %05.02f%% %05.02f%%\n"
 void TextReport::node_total(const NodeTotalFigures& total) {
     line_.text("   ");
-    line_.left_address(total.address, 15);
+    line_.address(total.address, 15);
     line_.text("  ");
     line_.zero_padded_fixed(total.bytes_cost, 5);
     line_.text("% ");

@@ -17,7 +17,7 @@ class TextReport final : public ReportRenderer {
         : line_(out, capacity), mark_passthru_(mark_passthru) {}
 
     void start() override;  ///< the title line
-    void report_begins(const InboundTotals&) override {}
+    void report_begins(const ReportOpening&) override {}
     void area_begins(const AreaFigures& area) override;
     void node_row(const NodeRowFigures& row) override;
     void area_ends(const AreaFigures& area) override;

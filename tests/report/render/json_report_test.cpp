@@ -18,7 +18,7 @@ using namespace render_test;
 
 std::string rendered(const ReportScript& script) {
     return testing::capture([&](std::FILE* out) {
-        JsonReport json(out, script.stat_files);
+        JsonReport json(out);
         feed(script, json);
     });
 }
@@ -222,19 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "\"msgs_cost_percent\": 5.00}\n"
                           "  ]\n"
                           "}\n")}));
-
-// The run hands the renderer the list it fills while the files are read: the
-// files are looked at only when the figures begin.
-TEST(JsonReport, ListsTheStatFilesAsReadBeforeTheFigures) {
-    StatFileOutcomes files;
-    const std::string text = testing::capture([&](std::FILE* out) {
-        JsonReport json(out, files);
-        json.start();
-        files.push_back({"late.sta", true});
-        json.report_begins({});
-    });
-    EXPECT_NE(text.find("{\"name\": \"late.sta\", \"opened\": true}"), std::string::npos) << text;
-}
 
 }  // namespace
 }  // namespace tarnwick

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "capture.hpp"
+#include "report/render/csv_report.hpp"
+#include "report/render/text_report.hpp"
 #include "report_lines.hpp"
 
 namespace tarnwick {
@@ -19,7 +21,7 @@ namespace testing {
 
 // Names a case by its figures in the test's output.
 void PrintTo(const NodeRowFigures& r, std::ostream* out) {
-    *out << format_address(r.address) << " " << r.bytes_out << "/" << r.area_bytes_out << " "
+    *out << printed_address(r.address) << " " << r.bytes_out << "/" << r.area_bytes_out << " "
          << r.msgs_out << "/" << r.area_msgs_out;
 }
 
@@ -35,6 +37,7 @@ namespace {
 using testing::AreaFigures;
 using testing::NodeRowFigures;
 using testing::NodeTotalFigures;
+using testing::printed_address;
 
 constexpr std::uint64_t max64 = UINT64_MAX;
 
@@ -44,7 +47,8 @@ std::string buffered(const std::function<void(LineBuffer&)>& write,
     return testing::capture([&](std::FILE* out) {
         LineBuffer line(out, capacity);
         write(line);
-        EXPECT_TRUE(line.flush());
+        line.flush();
+        EXPECT_EQ(std::ferror(out), 0);
     });
 }
 
@@ -53,6 +57,17 @@ std::string rendered(const std::function<void(TextReport&)>& write,
                      std::size_t capacity = LineBuffer::default_capacity) {
     return testing::capture([&](std::FILE* out) {
         TextReport report(out, true, capacity);
+        write(report);
+        report.report_ends();
+        EXPECT_EQ(std::ferror(out), 0);
+    });
+}
+
+// What the CSV renderer writes through a line buffer of `capacity` bytes.
+std::string rendered_csv(const std::function<void(CsvReport&)>& write,
+                         std::size_t capacity = LineBuffer::default_capacity) {
+    return testing::capture([&](std::FILE* out) {
+        CsvReport report(out, capacity);
         write(report);
         report.report_ends();
         EXPECT_EQ(std::ferror(out), 0);
@@ -126,6 +141,8 @@ TEST_P(CostShareLines, NodeRowMatchesPrintf) {
           NodeRowFigures{address(9, 901, 7, 1), 1, 7, 5, 27, 0.125, v}}) {
         EXPECT_EQ(rendered([&](TextReport& report) { render_node_row(report, row); }),
                   printed_node_row(row));
+        EXPECT_EQ(rendered_csv([&](CsvReport& report) { render_node_row(report, row); }),
+                  printed_csv_node_row(row));
     }
 }
 
@@ -135,6 +152,8 @@ TEST_P(CostShareLines, NodeTotalMatchesPrintf) {
                                         NodeTotalFigures{address(9, 901, 3), 86.67, v}}) {
         EXPECT_EQ(rendered([&](TextReport& report) { render_node_total(report, row); }),
                   printed_node_total(row));
+        EXPECT_EQ(rendered_csv([&](CsvReport& report) { render_node_total(report, row); }),
+                  printed_csv_node_total(row));
     }
 }
 
@@ -147,12 +166,16 @@ TEST_P(CounterRows, NodeRowMatchesPrintf) {
     const NodeRowFigures& row = GetParam();
     EXPECT_EQ(rendered([&](TextReport& report) { render_node_row(report, row); }),
               printed_node_row(row));
+    EXPECT_EQ(rendered_csv([&](CsvReport& report) { render_node_row(report, row); }),
+              printed_csv_node_row(row));
 }
 
 TEST_P(CounterRows, NodeTotalAddressMatchesPrintf) {
     const NodeTotalFigures total{GetParam().address, 0.0, 0.0};
     EXPECT_EQ(rendered([&](TextReport& report) { render_node_total(report, total); }),
               printed_node_total(total));
+    EXPECT_EQ(rendered_csv([&](CsvReport& report) { render_node_total(report, total); }),
+              printed_csv_node_total(total));
 }
 
 // Every field at, below and beyond its width, and percentages past 100 and
@@ -178,6 +201,8 @@ TEST_P(AreaLines, MatchPrintf) {
     const AreaFigures& area = GetParam();
     EXPECT_EQ(rendered([&](TextReport& report) { render_area_lines(report, area); }),
               printed_area_lines(area));
+    EXPECT_EQ(rendered_csv([&](CsvReport& report) { render_area_lines(report, area); }),
+              printed_csv_area_row(area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AreaLines,
@@ -227,6 +252,14 @@ TEST_P(BufferCapacity, GivesTheSameBytesAsOneLargeBuffer) {
                   },
                   GetParam()),
               expected);
+    std::string expected_csv;
+    for (const NodeRowFigures& row : batch) expected_csv += printed_csv_node_row(row);
+    EXPECT_EQ(rendered_csv(
+                  [&](CsvReport& report) {
+                      for (const NodeRowFigures& row : batch) render_node_row(report, row);
+                  },
+                  GetParam()),
+              expected_csv);
 }
 
 TEST_P(BufferCapacity, PadsAndCopiesBeyondItsSize) {
@@ -255,7 +288,7 @@ TEST(LineBuffer, WritesWhenFullAndOnFlush) {
         seen_on_stream += std::to_string(std::ftell(out)) + " ";
         line.text("0123456789");
         seen_on_stream += std::to_string(std::ftell(out)) + " ";
-        EXPECT_TRUE(line.flush());
+        line.flush();
         seen_on_stream += std::to_string(std::ftell(out));
     });
     EXPECT_EQ(seen_on_stream, "0 16 20");
@@ -270,18 +303,79 @@ TEST(LineBuffer, DestructorWritesWhatIsLeft) {
               "left over\n");
 }
 
-TEST(LineBuffer, FailedWriteIsReportedAndLeavesTheStreamInError) {
+TEST(LineBuffer, FailedWriteLeavesTheStreamInError) {
     std::FILE* read_only = std::fopen("/dev/null", "r");
     ASSERT_NE(read_only, nullptr);
     {
         LineBuffer line(read_only, 4);
         line.text("more than four bytes");
         line.text("x");
-        EXPECT_FALSE(line.flush());
-        EXPECT_FALSE(line.flush());  // the failure stays reported
+        line.flush();
+        EXPECT_NE(std::ferror(read_only), 0);
     }
     EXPECT_NE(std::ferror(read_only), 0);
     std::fclose(read_only);
+}
+
+// printf has no conversion for 128 bits: the digits are written down.
+TEST(LineBuffer, DecimalOnBothSidesOfSixtyFourBits) {
+    const auto digits = [](Wide value, std::size_t width) {
+        return buffered([&](LineBuffer& line) { line.decimal(value, width); });
+    };
+    EXPECT_EQ(digits(0, 0), "0");
+    EXPECT_EQ(digits(7, 3), "  7");
+    EXPECT_EQ(digits(UINT64_MAX, 0), "18446744073709551615");
+    EXPECT_EQ(digits(Wide{UINT64_MAX} + 1, 0), "18446744073709551616");
+    EXPECT_EQ(digits(Wide{UINT64_MAX} * 100, 8), "1844674407370955161500");
+    EXPECT_EQ(digits(~Wide{0}, 40), " 340282366920938463463374607431768211455");
+    EXPECT_EQ(testing::decimal_text(~Wide{0}), "340282366920938463463374607431768211455");
+}
+
+struct PercentageCase {
+    Percentage percentage;
+    std::size_t width;
+    char pad;
+    const char* text;
+};
+
+void PrintTo(const PercentageCase& c, std::ostream* out) { *out << c.text; }
+
+class PercentageText : public ::testing::TestWithParam<PercentageCase> {};
+
+// The three forms the report writes: "%02d.%02d" of an area's share, "%3s.%02u"
+// of a node's part, and the bare "W.HH" of the machine-readable forms.
+TEST_P(PercentageText, PadsTheWholePartOnly) {
+    const PercentageCase& c = GetParam();
+    EXPECT_EQ(buffered([&](LineBuffer& line) { line.percentage(c.percentage, c.width, c.pad); }),
+              c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PercentageText,
+    ::testing::Values(
+        PercentageCase{{0, 0}, 2, '0', "00.00"}, PercentageCase{{5, 7}, 2, '0', "05.07"},
+        PercentageCase{{100, 0}, 2, '0', "100.00"}, PercentageCase{{5, 7}, 3, ' ', "  5.07"},
+        PercentageCase{{1500, 5}, 3, ' ', "1500.05"}, PercentageCase{{5, 7}, 0, ' ', "5.07"},
+        PercentageCase{{0, 0}, 0, ' ', "0.00"},
+        PercentageCase{{Wide{UINT64_MAX} * 100, 99}, 0, ' ', "1844674407370955161500.99"}));
+
+// "%-Ns" of the address text, against printf's "%u:%u/%u" and "%u:%u/%u.%u".
+TEST(LineBuffer, AddressMatchesPrintfInAnyWidth) {
+    for (const NodeAddress& a : {address(0, 0, 0), address(1, 2, 3, 4), address(2, 250, 100),
+                                 address(65535, 65535, 65535, 65535), address(65535, 65535, 65535),
+                                 address(10, 0, 9, 0)}) {
+        for (const std::size_t width : {0u, 15u, 23u, 24u}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%-*s|", static_cast<int>(width),
+                          printed_address(a).c_str());
+            EXPECT_EQ(buffered([&](LineBuffer& line) {
+                          line.address(a, width);
+                          line.text("|");
+                      }),
+                      expected);
+        }
+        EXPECT_EQ(format_address(a), printed_address(a));
+    }
 }
 
 }  // namespace

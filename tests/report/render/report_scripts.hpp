@@ -13,13 +13,13 @@
 
 namespace tarnwick::render_test {
 
-/// One area of a report; byte counters in hundreds. Every member has a
-/// default, so that a script names only the figures it needs.
+/// One area of a report; byte figures in bytes. Every member has a default,
+/// so that a script names only the figures it needs.
 struct ScriptArea {
     std::string name;
     bool passthru = false;
-    std::uint64_t bytes_in = 0;
-    std::uint64_t bytes_out = 0;
+    Wide bytes_in = 0;
+    Wide bytes_out = 0;
     std::uint64_t msgs_in = 0;
     std::uint64_t msgs_out = 0;
     std::optional<Percentage> bytes_in_share{};
@@ -31,18 +31,19 @@ struct ScriptArea {
 struct ReportScript {
     const char* what;  ///< names the case
     StatFileOutcomes stat_files;
-    InboundTotals totals;
+    Wide total_bytes_in;
+    std::uint64_t total_msgs_in;
     std::vector<ScriptArea> areas;
     std::vector<NodeTotalFigures> node_totals;
 };
 
 inline void PrintTo(const ReportScript& script, std::ostream* os) { *os << script.what; }
 
-/// Hands `script` to `renderer` as a run would: start, the inbound totals,
-/// each area with its rows, then NODE TOTALS.
+/// Hands `script` to `renderer` as a run would: start, the statistics files
+/// and inbound totals, each area with its rows, then NODE TOTALS.
 inline void feed(const ReportScript& script, ReportRenderer& renderer) {
     renderer.start();
-    renderer.report_begins(script.totals);
+    renderer.report_begins({script.stat_files, script.total_bytes_in, script.total_msgs_in});
     for (const ScriptArea& area : script.areas) {
         AreaFigures figures;
         figures.name = area.name;
@@ -63,7 +64,7 @@ inline void feed(const ReportScript& script, ReportRenderer& renderer) {
     renderer.report_ends();
 }
 
-inline NodeRowFigures row(const char* address, std::uint64_t bytes_out, std::uint64_t msgs_out,
+inline NodeRowFigures row(const char* address, Wide bytes_out, std::uint64_t msgs_out,
                           Percentage bytes_part, Percentage msgs_part, double bytes_cost,
                           double msgs_cost) {
     return {testing::address(address),
@@ -81,21 +82,22 @@ inline NodeTotalFigures node_total(const char* address, double bytes_cost, doubl
 
 // The reports, from nothing at all to the worked example.
 
-inline ReportScript empty_report() { return {"empty report", {}, {}, {}, {}}; }
+inline ReportScript empty_report() { return {"empty report", {}, 0, 0, {}, {}}; }
 
 /// One statistics file, one area with one node row, one NODE TOTALS row.
 inline ReportScript one_of_each() {
     return {"one of each",
             {{"week/mon.sta", true}},
-            {6, 30},
+            600,
+            30,
             {{.name = "TECH.TALK",
-              .bytes_in = 4,
-              .bytes_out = 5,
+              .bytes_in = 400,
+              .bytes_out = 500,
               .msgs_in = 20,
               .msgs_out = 27,
               .bytes_in_share = Percentage{66, 66},
               .msgs_in_share = Percentage{66, 66},
-              .rows = {row("9:901/3", 4, 20, {80, 0}, {74, 7}, 160.0 / 3.0, 4000.0 / 81.0)}}},
+              .rows = {row("9:901/3", 400, 20, {80, 0}, {74, 7}, 160.0 / 3.0, 4000.0 / 81.0)}}},
             {node_total("9:901/3", 160.0 / 3.0, 4000.0 / 81.0)}};
 }
 
@@ -104,27 +106,28 @@ inline ReportScript one_of_each() {
 inline ReportScript several_of_each() {
     return {"several of each",
             {{"b.sta", true}, {"gone.sta", false}, {"a.sta", true}},
-            {6, 30},
+            600,
+            30,
             {{.name = "SWAP.SHOP",
               .passthru = true,
-              .bytes_in = 2,
-              .bytes_out = 2,
+              .bytes_in = 200,
+              .bytes_out = 200,
               .msgs_in = 10,
               .msgs_out = 10,
               .bytes_in_share = Percentage{33, 33},
               .msgs_in_share = Percentage{33, 33},
-              .rows = {row("9:901/3", 2, 10, {100, 0}, {100, 0}, 100.0 / 3.0, 100.0 / 3.0)}},
+              .rows = {row("9:901/3", 200, 10, {100, 0}, {100, 0}, 100.0 / 3.0, 100.0 / 3.0)}},
              {.name = "TECH.TALK",
-              .bytes_in = 4,
-              .bytes_out = 5,
+              .bytes_in = 400,
+              .bytes_out = 500,
               .msgs_in = 20,
               .msgs_out = 27,
               .bytes_in_share = Percentage{66, 66},
               .msgs_in_share = Percentage{66, 66},
-              .rows = {row("9:901/3", 4, 20, {80, 0}, {74, 7}, 160.0 / 3.0, 4000.0 / 81.0),
-                       row("9:901/7.1", 1, 7, {20, 0}, {25, 92}, 40.0 / 3.0, 1400.0 / 81.0)}},
+              .rows = {row("9:901/3", 400, 20, {80, 0}, {74, 7}, 160.0 / 3.0, 4000.0 / 81.0),
+                       row("9:901/7.1", 100, 7, {20, 0}, {25, 92}, 40.0 / 3.0, 1400.0 / 81.0)}},
              {.name = "QUIET.AREA",
-              .bytes_in = 1,
+              .bytes_in = 100,
               .msgs_in = 3,
               .bytes_in_share = Percentage{16, 66},
               .msgs_in_share = Percentage{10, 0}}},
@@ -137,9 +140,10 @@ inline ReportScript several_of_each() {
 inline ReportScript area_without_node_table() {
     return {"area without node table",
             {{"hub.dat", true}},
-            {12, 6},
+            1200,
+            6,
             {{.name = "TINY.MSGS",
-              .bytes_in = 12,
+              .bytes_in = 1200,
               .msgs_in = 6,
               .msgs_out = 6,
               .bytes_in_share = Percentage{100, 0},
@@ -152,9 +156,13 @@ inline ReportScript zero_totals() {
     return {
         "zero totals",
         {{"hub.dat", true}},
-        {0, 3},
+        0,
+        3,
         {{.name = "SMALL.BYTES", .msgs_in = 3, .msgs_out = 3, .msgs_in_share = Percentage{100, 0}},
-         {.name = "NO.TAKERS", .bytes_in = 5, .msgs_in = 5, .msgs_in_share = Percentage{166, 66}}},
+         {.name = "NO.TAKERS",
+          .bytes_in = 500,
+          .msgs_in = 5,
+          .msgs_in_share = Percentage{166, 66}}},
         {node_total("4:4/5", 0.0, 0.0)}};
 }
 
@@ -162,16 +170,17 @@ inline ReportScript zero_totals() {
 inline ReportScript names_to_escape() {
     return {"names to escape",
             {{"C:\\STATS\\\"1\".sta", false}},
-            {4, 2},
+            400,
+            2,
             {{.name = "CAF\xC9,\"DE\"\t\\\x7F\xFF",
               .passthru = true,
-              .bytes_in = 4,
-              .bytes_out = 4,
+              .bytes_in = 400,
+              .bytes_out = 400,
               .msgs_in = 2,
               .msgs_out = 2,
               .bytes_in_share = Percentage{100, 0},
               .msgs_in_share = Percentage{100, 0},
-              .rows = {row("2:250/1", 4, 2, {100, 0}, {100, 0}, 100.0, 100.0)}}},
+              .rows = {row("2:250/1", 400, 2, {100, 0}, {100, 0}, 100.0, 100.0)}}},
             {node_total("2:250/1", 100.0, 100.0)}};
 }
 
@@ -180,15 +189,16 @@ inline ReportScript names_to_escape() {
 inline ReportScript wide_and_rounded() {
     return {"wide and rounded",
             {{"hub.dat", true}},
-            {100000000, 10000000000},
+            10000000000,
+            10000000000,
             {{.name = "BIG",
-              .bytes_in = 100000000,
-              .bytes_out = 100000000,
+              .bytes_in = 10000000000,
+              .bytes_out = 10000000000,
               .msgs_in = 10000000000,
               .msgs_out = 10000000000,
               .bytes_in_share = Percentage{100, 0},
               .msgs_in_share = Percentage{100, 0},
-              .rows = {row("65535:65535/65535.65535", 100000000, 10000000000, {1500, 5}, {9, 9},
+              .rows = {row("65535:65535/65535.65535", 10000000000, 10000000000, {1500, 5}, {9, 9},
                            1234.5, 0.004)}}},
             {node_total("65535:65535/65535.65535", 9.995, 0.005), node_total("1:2/3", 100.0, 5.0)}};
 }

@@ -36,7 +36,7 @@ TEST(TextReport, StartsWithTheTitle) {
 
 struct RowCase {
     const char* address;
-    std::uint64_t bytes_out;
+    Wide bytes_out;
     std::uint64_t msgs_out;
     Percentage bytes_part;
     Percentage msgs_part;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextNodeRow,
     ::testing::Values(
         RowCase{"9:901/3",
-                4,
+                400,
                 20,
                 {80, 0},
                 {74, 7},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "   9:901/3              400     20  80.00%  74.07%  53.33%  49.38%\n"},
         // Parts truncated by the model; cost shares rounded here.
         RowCase{"9:901/7.1",
-                1,
+                100,
                 7,
                 {20, 0},
                 {25, 92},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1400.0 / 81.0,
                 "   9:901/7.1            100      7  20.00%  25.92%  13.33%  17.28%\n"},
         RowCase{"1:2/3",
-                1,
+                100,
                 1,
                 {100, 0},
                 {100, 0},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An address longer than 15 characters and figures wider than their
         // columns widen the row; nothing is cut.
         RowCase{"65535:65535/65535.65535",
-                100000000,
+                10000000000,
                 10000000000,
                 {1500, 5},
                 {9, 9},
@@ -115,8 +115,8 @@ AreaFigures area_figures(bool passthru, bool node_table, std::optional<Percentag
     AreaFigures area;
     area.name = "TECH.TALK";
     area.passthru = passthru;
-    area.bytes_in = 4;
-    area.bytes_out = 5;
+    area.bytes_in = 400;
+    area.bytes_out = 500;
     area.msgs_in = 20;
     area.msgs_out = 27;
     area.bytes_in_share = bytes_share;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "config/node_address.hpp"
+#include "report/percent.hpp"
+#include "report/stat_file_outcome.hpp"
+#include "report/wide.hpp"
+
+namespace tarnwick {
+
+// The report's figures as the model hands them over: everything a renderer
+// writes, computed. Byte figures are in bytes; the statistics files count
+// hundreds, and a hundred times a 64-bit count needs a Wide.
+
+/// What stands before the areas: the statistics files the configuration
+/// named and the inbound totals every share is taken of.
+struct ReportOpening {
+    std::span<const StatFileOutcome> stat_files;  ///< in the order read
+    Wide total_bytes_in = 0;
+    std::uint64_t total_msgs_in = 0;
+};
+
+/// The figures of one area's section.
+struct AreaFigures {
+    std::string_view name;  ///< as first read; valid while the sink call lasts
+    bool passthru = false;  ///< the area's type is pass-through
+    Wide bytes_in = 0;
+    Wide bytes_out = 0;
+    std::uint64_t msgs_in = 0;
+    std::uint64_t msgs_out = 0;
+    std::optional<Percentage> bytes_in_share;  ///< of all inbound bytes; none when that is 0
+    std::optional<Percentage> msgs_in_share;   ///< of all inbound messages; none when that is 0
+    /// Both totals and both outbound sums are non-zero: only then are there node rows.
+    bool has_node_table = false;
+};
+
+/// One row of an area's node table.
+struct NodeRowFigures {
+    NodeAddress address;
+    Wide bytes_out = 0;
+    std::uint64_t msgs_out = 0;
+    Percentage bytes_part;  ///< of the area's outbound bytes
+    Percentage msgs_part;   ///< of the area's outbound messages
+    /// TBCst and TMCst: the node's part of the area's outbound traffic times
+    /// the area's part of all inbound traffic, in percent.
+    double bytes_cost = 0.0;
+    double msgs_cost = 0.0;
+};
+
+/// One row of NODE TOTALS: a node's cost shares summed over every node table.
+struct NodeTotalFigures {
+    NodeAddress address;
+    double bytes_cost = 0.0;
+    double msgs_cost = 0.0;
+};
+
+/// Takes the report's figures one at a time, in report order: report_begins;
+/// for each area that is not ignored area_begins, its node rows (when it has
+/// a node table) and area_ends; then node_totals_begin, one node_total per
+/// node, and report_ends. A figure handed over is only valid during the call.
+class ReportSink {
+  public:
+    virtual ~ReportSink() = default;
+    virtual void report_begins(const ReportOpening& opening) = 0;
+    virtual void area_begins(const AreaFigures& area) = 0;
+    virtual void node_row(const NodeRowFigures& row) = 0;
+    virtual void area_ends(const AreaFigures& area) = 0;
+    virtual void node_totals_begin() = 0;
+    virtual void node_total(const NodeTotalFigures& total) = 0;
+    virtual void report_ends() = 0;
+};
+
+}  // namespace tarnwick

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/node_address.hpp"
+#include "config/address_parser.hpp"
 #include "property.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "capture.hpp"
 #include "property.hpp"
-#include "report/render/line_buffer.hpp"
+#include "render/line_buffer.hpp"
 #include "report_lines.hpp"
 
 namespace {

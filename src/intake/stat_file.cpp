@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "format/record_walker.hpp"
+#include "format/stat_records.hpp"
 
 namespace tarnwick {
 namespace {

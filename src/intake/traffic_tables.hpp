@@ -8,8 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "config/keyed_hash.hpp"
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/folded_name.hpp"
@@ -17,6 +16,7 @@
 #include "intake/newest_first.hpp"
 #include "intake/node_total.hpp"
 #include "intake/position_index.hpp"
+#include "tool/keyed_hash.hpp"
 
 namespace tarnwick {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "config/node_address.hpp"
 #include "config/settings.hpp"
+#include "format/node_address.hpp"
 #include "intake/traffic_tables.hpp"
 #include "report/percent.hpp"
 #include "report/totals.hpp"

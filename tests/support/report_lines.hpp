@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
+#include "render/text_report.hpp"
 #include "report/percent.hpp"
-#include "report/render/text_report.hpp"
 #include "report/report_model.hpp"
 
 namespace tarnwick::testing {

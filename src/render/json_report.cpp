@@ -1,7 +1,7 @@
-#include "report/render/json_report.hpp"
+#include "render/json_report.hpp"
 
-#include "report/render/escape.hpp"
-#include "report/render/report_numbers.hpp"
+#include "render/escape.hpp"
+#include "render/report_numbers.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "report/render/renderer.hpp"
+#include "render/renderer.hpp"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
-#include "report/render/csv_report.hpp"
+#include "render/csv_report.hpp"
 
-#include "report/render/escape.hpp"
-#include "report/render/report_numbers.hpp"
+#include "render/escape.hpp"
+#include "render/report_numbers.hpp"
 
 namespace tarnwick {
 namespace {

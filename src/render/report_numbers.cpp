@@ -1,4 +1,4 @@
-#include "report/render/report_numbers.hpp"
+#include "render/report_numbers.hpp"
 
 #include <cstdio>
 

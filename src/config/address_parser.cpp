@@ -1,6 +1,5 @@
-#include "config/node_address.hpp"
+#include "config/address_parser.hpp"
 
-#include <cstdio>
 #include <cstring>
 
 namespace tarnwick {
@@ -66,21 +65,5 @@ void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net, st
 void parse_address(const char* text, NodeAddress& address) {
     parse_address(text, address.zone, address.net, address.node, address.point);
 }
-
-std::string format_address(const NodeAddress& address) {
-    char buffer[32];
-    int length = 0;
-    if (address.point == 0) {
-        length = std::snprintf(buffer, sizeof buffer, "%u:%u/%u", unsigned{address.zone},
-                               unsigned{address.net}, unsigned{address.node});
-    } else {
-        length =
-            std::snprintf(buffer, sizeof buffer, "%u:%u/%u.%u", unsigned{address.zone},
-                          unsigned{address.net}, unsigned{address.node}, unsigned{address.point});
-    }
-    return std::string(buffer, static_cast<std::size_t>(length));
-}
-
-bool same_address(const NodeAddress& a, const NodeAddress& b) { return a == b; }
 
 }  // namespace tarnwick

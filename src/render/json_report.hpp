@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <span>
 
-#include "report/render/renderer.hpp"
+#include "render/renderer.hpp"
 #include "report/stat_file_outcome.hpp"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "genstats_options.hpp"
 
 namespace tarnwick::bench {

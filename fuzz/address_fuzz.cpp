@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config/node_address.hpp"
+#include "config/address_parser.hpp"
+#include "format/node_address.hpp"
 #include "printed_address.hpp"
 #include "property.hpp"
 

@@ -15,9 +15,9 @@
 
 #include "capture.hpp"
 #include "property.hpp"
-#include "report/render/csv_report.hpp"
-#include "report/render/line_buffer.hpp"
-#include "report/render/text_report.hpp"
+#include "render/csv_report.hpp"
+#include "render/line_buffer.hpp"
+#include "render/text_report.hpp"
 #include "report_lines.hpp"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "capture.hpp"
-#include "config/ascii_case.hpp"
 #include "config/settings.hpp"
 #include "csv_check.hpp"
 #include "format/byte_source.hpp"
@@ -20,11 +19,12 @@
 #include "intake/traffic_tables.hpp"
 #include "json_check.hpp"
 #include "property.hpp"
-#include "report/render/csv_report.hpp"
-#include "report/render/json_report.hpp"
-#include "report/render/text_report.hpp"
+#include "render/csv_report.hpp"
+#include "render/json_report.hpp"
+#include "render/text_report.hpp"
 #include "report/report_model.hpp"
 #include "report/totals.hpp"
+#include "tool/ascii_case.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ascii_case.hpp"
+#include "tool/ascii_case.hpp"
 
 namespace tarnwick {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "config/keyed_hash.hpp"
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
+#include "tool/keyed_hash.hpp"
 
 namespace tarnwick {
 

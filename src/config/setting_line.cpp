@@ -2,8 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "config/ascii_case.hpp"
+#include "config/address_parser.hpp"
 #include "config/settings.hpp"
+#include "tool/ascii_case.hpp"
 
 namespace tarnwick {
 namespace {

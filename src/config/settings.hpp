@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "config/filter_sets.hpp"
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "tool/console.hpp"
 
 namespace tarnwick {

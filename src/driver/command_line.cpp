@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "config/ascii_case.hpp"
+#include "tool/ascii_case.hpp"
 
 namespace tarnwick {
 namespace {

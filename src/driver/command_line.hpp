@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "report/render/renderer.hpp"
+#include "render/report_format.hpp"
 
 namespace tarnwick {
 

@@ -8,7 +8,7 @@
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
-#include "report/render/renderer.hpp"
+#include "render/renderer.hpp"
 #include "report/report_model.hpp"
 #include "tool/console.hpp"
 #include "tool/help_version.hpp"

@@ -1,7 +1,7 @@
 #include "dump/record_lines.hpp"
 
-#include "config/node_address.hpp"
-#include "intake/area_entry.hpp"
+#include "format/node_address.hpp"
+#include "format/stat_records.hpp"
 
 namespace tarnwick::dump {
 namespace {

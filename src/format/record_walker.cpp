@@ -1,5 +1,7 @@
 #include "format/record_walker.hpp"
 
+#include "tool/assert.hpp"
+
 namespace tarnwick {
 namespace {
 
@@ -31,6 +33,9 @@ bool walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t o
                                 header.node_count});
             return false;
         }
+        TARNWICK_ASSERT(
+            run.size() % StatNodeRecord::size == 0 && run.size() / StatNodeRecord::size <= left,
+            "a run of whole node records, no more than the block has left");
         visitor.node_records({run_offset, run});
         left -= run.size() / StatNodeRecord::size;
     }

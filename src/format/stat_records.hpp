@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <string_view>
 
-#include "config/node_address.hpp"
 #include "format/little_endian.hpp"
+#include "format/node_address.hpp"
 
 namespace tarnwick {
 
 /// Record type of an area block; every other type is skipped by its length.
 inline constexpr std::uint16_t area_block_type = 2;
+
+/// The area type that marks a pass-through area: its traffic passes the hub
+/// on its way, so the added node is not credited with it and the report may
+/// mark it. Every other value is an ordinary area.
+inline constexpr std::uint16_t passthru_area_type = 1;
 
 /// The 4 bytes that begin every record.
 struct StatRecordHeader {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 
 namespace tarnwick {
 

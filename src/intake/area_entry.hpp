@@ -9,11 +9,6 @@
 
 namespace tarnwick {
 
-/// The area type that marks a pass-through area: its traffic passes the hub
-/// on its way, so the added node is not credited with it and the report may
-/// mark it. Every other value is an ordinary area.
-inline constexpr std::uint16_t passthru_area_type = 1;
-
 /// One echomail area as read, merged over every block read for it.
 struct AreaEntry {
     std::string_view name;  ///< as first read, letter case included; held by the tables

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 
 namespace tarnwick {
 

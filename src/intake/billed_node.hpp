@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/ascii_case.hpp"
+#include "tool/ascii_case.hpp"
 
 namespace tarnwick {
 

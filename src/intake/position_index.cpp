@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "intake/prefetch.hpp"
+#include "tool/assert.hpp"
 
 namespace tarnwick {
 namespace {
@@ -23,11 +24,15 @@ std::uint32_t PositionIndex::tag_of(std::uint64_t hash) {
 
 void PositionIndex::place(Slot slot) {
     std::size_t at = first_slot(slot.tag);
-    while (slots_[at].position != none) at = (at + 1) & mask();
+    while (slots_[at].position != none) {
+        TARNWICK_ASSERT(slots_[at] != slot, "a position added twice under one hash");
+        at = (at + 1) & mask();
+    }
     slots_[at] = slot;
 }
 
 void PositionIndex::resize(std::size_t slot_count) {
+    TARNWICK_ASSERT(std::has_single_bit(slot_count), "the slot count is a power of two");
     std::vector<Slot> old(slot_count);
     old.swap(slots_);
     tag_shift_ = 32 - static_cast<unsigned>(std::countr_zero(slot_count));
@@ -37,6 +42,7 @@ void PositionIndex::resize(std::size_t slot_count) {
 }
 
 void PositionIndex::add(std::uint64_t hash, std::uint32_t position) {
+    TARNWICK_ASSERT(position != none, "the position that marks an empty slot");
     if ((count_ + 1) * 4 > slots_.size() * 3) resize(slots_for(count_ + 1));
     place({position, tag_of(hash)});
     ++count_;

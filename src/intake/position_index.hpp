@@ -41,6 +41,8 @@ class PositionIndex {
     struct Slot {
         std::uint32_t position = none;
         std::uint32_t tag = 0;  ///< the top half of the mixed hash; its top bits pick the slot
+
+        friend bool operator==(const Slot&, const Slot&) = default;
     };
 
     static std::uint32_t tag_of(std::uint64_t hash);

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "format/record_walker.hpp"
+#include "format/stat_records.hpp"
+#include "tool/assert.hpp"
 
 namespace tarnwick {
 namespace {
@@ -26,6 +28,7 @@ class BlockReader final : public RecordVisitor {
     // Runs for every node record: what the loop needs is held in locals, so
     // that no store to a node makes the compiler load it again.
     void node_records(const NodeRecordRun& run) override {
+        TARNWICK_ASSERT(area_ != nullptr, "node records before any area header");
         const NodeRecordRun records = run;
         TrafficTables& tables = tables_;
         AreaEntry& area = *area_;
@@ -41,6 +44,7 @@ class BlockReader final : public RecordVisitor {
 
     // Only a block read to its end credits the added node.
     void block_end() override {
+        TARNWICK_ASSERT(area_ != nullptr, "a block ends before any area header");
         if (area_->area_type == passthru_area_type || settings_.added_node.zone == 0) return;
         AreaNode& node = tables_.find_or_add_area_node(*area_, settings_.added_node);
         node.msgs_out += header_.msgs_in;

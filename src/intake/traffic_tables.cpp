@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "intake/prefetch.hpp"
+#include "tool/assert.hpp"
 
 namespace tarnwick {
 namespace {
@@ -15,7 +16,11 @@ constexpr std::size_t linear_node_limit = 16;
 // made ahead stays modest, and growth past it is as usual.
 constexpr std::size_t most_nodes_expected = 4096;
 
-std::uint32_t as_index(std::size_t n) { return static_cast<std::uint32_t>(n); }
+// Positions are 32-bit, and the largest value marks an empty slot of an index.
+std::uint32_t as_index(std::size_t n) {
+    TARNWICK_ASSERT(n < PositionIndex::none, "more records than a position can number");
+    return static_cast<std::uint32_t>(n);
+}
 
 }  // namespace
 

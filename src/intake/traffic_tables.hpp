@@ -8,8 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "config/keyed_hash.hpp"
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/billed_node.hpp"
@@ -17,6 +16,8 @@
 #include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/position_index.hpp"
+#include "tool/assert.hpp"
+#include "tool/keyed_hash.hpp"
 
 namespace tarnwick {
 
@@ -48,6 +49,7 @@ class TrafficTables {
         AreaLookup& lookup = lookup_for(area);
         // The hint is at most one past the last node: compared as pointers,
         // the end needs no division by the size of a node.
+        TARNWICK_ASSERT(lookup.node_hint <= area.nodes.size(), "the node hint is past the end");
         AreaNode* const hinted = area.nodes.data() + lookup.node_hint;
         if (hinted != area.nodes.data() + area.nodes.size() &&
             same_bits(hinted->address, address)) {

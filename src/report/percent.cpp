@@ -1,16 +1,20 @@
 #include "report/percent.hpp"
 
+#include "tool/assert.hpp"
+
 namespace tarnwick {
 
 // Below this, a * 10000 fits in 64 bits and the cheaper division gives the same result.
 constexpr std::uint64_t narrow_limit = UINT64_MAX / 10000;
 
 Wide percent_whole(std::uint64_t a, std::uint64_t b) {
+    TARNWICK_ASSERT(b != 0, "a percentage of nothing");
     if (a <= narrow_limit) return a * 100 / b;
     return Wide{a} * 100 / b;
 }
 
 unsigned percent_hundredths(std::uint64_t a, std::uint64_t b) {
+    TARNWICK_ASSERT(b != 0, "a percentage of nothing");
     if (a <= narrow_limit) return static_cast<unsigned>(a * 10000 / b % 100);
     return static_cast<unsigned>(Wide{a} * 10000 / b % 100);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "format/stat_records.hpp"
 #include "intake/area_entry.hpp"
 #include "report/totals.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/settings.hpp"
+#include "format/node_address.hpp"
 #include "intake/traffic_tables.hpp"
 #include "report/report_sink.hpp"
 #include "report/stat_file_outcome.hpp"

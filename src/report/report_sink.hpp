@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "report/percent.hpp"
 #include "report/stat_file_outcome.hpp"
 #include "report/wide.hpp"

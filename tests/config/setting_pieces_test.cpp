@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "capture.hpp"
-#include "config/node_address.hpp"
 #include "config/settings.hpp"
 #include "config_test_support.hpp"
+#include "format/node_address.hpp"
 
 namespace tarnwick {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "format/record_walker.hpp"
 
 namespace tarnwick::testing {

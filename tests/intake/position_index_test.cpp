@@ -57,5 +57,16 @@ TEST(PositionIndex, ReserveKeepsWhatIsThere) {
     for (std::uint64_t key = 0; key < 4000; ++key) EXPECT_EQ(table.find(key, key), key);
 }
 
+#if TARNWICK_ASSERTIONS
+// The index's own slots say "empty" with `none`, and a position added twice
+// would be found twice: both are faults of the caller, stopped where they happen.
+TEST(PositionIndexDeathTest, RefusesTheEmptyMarkAndAPositionAddedTwice) {
+    PositionIndex index;
+    EXPECT_DEATH(index.add(1, PositionIndex::none), "the position that marks an empty slot");
+    index.add(7, 3);
+    EXPECT_DEATH(index.add(7, 3), "a position added twice under one hash");
+}
+#endif
+
 }  // namespace
 }  // namespace tarnwick

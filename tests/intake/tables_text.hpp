@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "intake/traffic_tables.hpp"
 
 namespace tarnwick::testing {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "colliding_names.hpp"
-#include "config/ascii_case.hpp"
 #include "stat_writer.hpp"
 #include "tables_text.hpp"
+#include "tool/ascii_case.hpp"
 
 namespace tarnwick {
 namespace {

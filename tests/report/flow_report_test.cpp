@@ -5,7 +5,7 @@
 #include <string>
 
 #include "capture.hpp"
-#include "report/render/text_report.hpp"
+#include "render/text_report.hpp"
 #include "report/report_model.hpp"
 #include "stat_writer.hpp"
 

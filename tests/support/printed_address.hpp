@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 
 namespace tarnwick::testing {
 

@@ -12,11 +12,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "printed_address.hpp"
+#include "render/escape.hpp"
+#include "render/renderer.hpp"
 #include "report/percent.hpp"
-#include "report/render/escape.hpp"
-#include "report/render/renderer.hpp"
 #include "report/wide.hpp"
 
 namespace tarnwick::testing {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "report/render/renderer.hpp"
+#include "render/renderer.hpp"
 #include "stat_writer.hpp"
 
 namespace tarnwick::render_test {

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "render/report_format.hpp"
 #include "report/report_sink.hpp"
 
 namespace tarnwick {
-
-/// The form of the report on standard output.
-enum class ReportFormat { text, json, csv };
 
 /// One format of the report: it writes the figures it is handed, nothing else.
 class ReportRenderer : public ReportSink {

@@ -1,4 +1,4 @@
-#include "config/keyed_hash.hpp"
+#include "tool/keyed_hash.hpp"
 
 #include <bit>
 #include <cstddef>

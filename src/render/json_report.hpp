@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "report/render/line_buffer.hpp"
-#include "report/render/renderer.hpp"
+#include "render/line_buffer.hpp"
+#include "render/renderer.hpp"
 
 namespace tarnwick {
 

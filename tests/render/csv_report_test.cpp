@@ -2,7 +2,7 @@
 // byte: a header row, the total row, each area's row followed by its node
 // rows, the NODE TOTALS rows; empty fields where a figure does not apply or a
 // share of a zero total has no value; names quoted by RFC 4180 where needed.
-#include "report/render/csv_report.hpp"
+#include "render/csv_report.hpp"
 
 #include <gtest/gtest.h>
 

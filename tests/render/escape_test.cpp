@@ -1,4 +1,4 @@
-#include "report/render/escape.hpp"
+#include "render/escape.hpp"
 
 #include <gtest/gtest.h>
 

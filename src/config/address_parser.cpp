@@ -1,6 +1,5 @@
-#include "config/node_address.hpp"
+#include "config/address_parser.hpp"
 
-#include <charconv>
 #include <cstring>
 
 namespace tarnwick {
@@ -66,32 +65,5 @@ void parse_address(const char* text, std::uint16_t& zone, std::uint16_t& net, st
 void parse_address(const char* text, NodeAddress& address) {
     parse_address(text, address.zone, address.net, address.node, address.point);
 }
-
-namespace {
-
-// One part of an address: at most five digits.
-char* address_part(char* first, std::uint16_t part) {
-    return std::to_chars(first, first + 5, part).ptr;
-}
-
-}  // namespace
-
-char* address_chars(char* first, const NodeAddress& address) {
-    char* p = address_part(first, address.zone);
-    *p++ = ':';
-    p = address_part(p, address.net);
-    *p++ = '/';
-    p = address_part(p, address.node);
-    if (address.point == 0) return p;
-    *p++ = '.';
-    return address_part(p, address.point);
-}
-
-std::string format_address(const NodeAddress& address) {
-    char text[address_room];
-    return std::string(text, address_chars(text, address));
-}
-
-bool same_address(const NodeAddress& a, const NodeAddress& b) { return a == b; }
 
 }  // namespace tarnwick

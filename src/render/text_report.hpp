@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "report/render/line_buffer.hpp"
-#include "report/render/renderer.hpp"
+#include "render/line_buffer.hpp"
+#include "render/renderer.hpp"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 // The JSON report writes the figures it is handed as one document, byte for
 // byte in its one layout: lists streamed item by item with the commas
 // between them, shares of a zero total as null, names as escaped strings.
-#include "report/render/json_report.hpp"
+#include "render/json_report.hpp"
 
 #include <gtest/gtest.h>
 

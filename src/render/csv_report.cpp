@@ -1,6 +1,6 @@
-#include "report/render/csv_report.hpp"
+#include "render/csv_report.hpp"
 
-#include "report/render/escape.hpp"
+#include "render/escape.hpp"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 // The text report formats the figures it is handed, byte for byte as the
 // printf family prints them.
-#include "report/render/text_report.hpp"
+#include "render/text_report.hpp"
 
 #include <gtest/gtest.h>
 

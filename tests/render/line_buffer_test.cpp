@@ -1,4 +1,4 @@
-#include "report/render/line_buffer.hpp"
+#include "render/line_buffer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "capture.hpp"
-#include "report/render/csv_report.hpp"
-#include "report/render/text_report.hpp"
+#include "render/csv_report.hpp"
+#include "render/text_report.hpp"
 #include "report_lines.hpp"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
-#include "report/render/csv_report.hpp"
-#include "report/render/json_report.hpp"
-#include "report/render/renderer.hpp"
-#include "report/render/text_report.hpp"
+#include "render/csv_report.hpp"
+#include "render/json_report.hpp"
+#include "render/renderer.hpp"
+#include "render/text_report.hpp"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "report/render/line_buffer.hpp"
+#include "render/line_buffer.hpp"
 
 #include <algorithm>
 #include <charconv>

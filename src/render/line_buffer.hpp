@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/node_address.hpp"
+#include "format/node_address.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
 

@@ -1,6 +1,6 @@
-#include "report/render/json_report.hpp"
+#include "render/json_report.hpp"
 
-#include "report/render/escape.hpp"
+#include "render/escape.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {

@@ -1,4 +1,4 @@
-#include "report/render/text_report.hpp"
+#include "render/text_report.hpp"
 
 #include <optional>
 #include <string_view>

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "report/render/line_buffer.hpp"
-#include "report/render/renderer.hpp"
+#include "render/line_buffer.hpp"
+#include "render/renderer.hpp"
 
 namespace tarnwick {
 

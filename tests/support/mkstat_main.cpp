@@ -1,6 +1,7 @@
 // tarnwick-mkstat DESCRIPTION OUTPUT: writes the statistics file a text
 // description gives. One record per line; '#' starts a comment line.
 //   area NAME MSGS_IN BYTES_IN [type=N] [count=N] [length=N]
+//                                 length= only for an odd record_length
 //   node ZONE:NET/NODE[.POINT] MSGS_OUT BYTES_OUT
 //   other TYPE LENGTH [actual=N]
 //   bytes HEX...                  raw bytes
@@ -60,9 +61,13 @@ void area_line(std::istringstream& in, StatWriter& writer) {
     const auto length = option(rest, "length");
     std::optional<std::uint16_t> node_count;
     if (count) node_count = static_cast<std::uint16_t>(*count);
-    writer.area_with_length(static_cast<std::uint16_t>(length.value_or(0)), unescape(name),
-                            number(msgs), number(bytes),
-                            static_cast<std::uint16_t>(type.value_or(0)), node_count);
+    const auto area_type = static_cast<std::uint16_t>(type.value_or(0));
+    if (length) {
+        writer.area_with_length(static_cast<std::uint16_t>(*length), unescape(name), number(msgs),
+                                number(bytes), area_type, node_count);
+    } else {
+        writer.area(unescape(name), number(msgs), number(bytes), area_type, node_count);
+    }
 }
 
 void colliding_areas_line(std::istringstream& in, StatWriter& writer) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_past_the_read_buffer.hpp"
 #include "stat_writer.hpp"
 #include "walk_log.hpp"
 
@@ -118,16 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file larger than the read buffer: runs and skips straddle refills, and a
 // file must walk exactly as the same bytes in memory.
 TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
-    StatWriter writer;
-    writer.area("FULL", 1, 100);
-    for (std::uint32_t i = 0; i < 65535; ++i) {
-        writer.node({1, static_cast<std::uint16_t>(i % 7), static_cast<std::uint16_t>(i), 0}, i,
-                    i * 100);
-    }
-    for (int i = 0; i < 6; ++i) {
-        writer.other(9, 65535).area("SMALL", 3, 300).node(address("2:2/2"), 1, 100).other(9, 999);
-    }
-    const Bytes bytes = cut(writer.bytes(), writer.bytes().size() - (4 + 999) - 8);
+    const Bytes& bytes = testing::file_past_the_read_buffer();
     ASSERT_GT(bytes.size(), 4 * ByteSource::buffer_size);
 
     std::FILE* file = std::tmpfile();

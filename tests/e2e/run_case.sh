@@ -210,7 +210,7 @@ if [ "$status" != "$expected_status" ]; then
 fi
 
 # The JSON and CSV forms of the case's report must hold exactly its figures
-# (tests/formats/same_figures.py reads all three with real parsers) and leave
+# (tests/e2e-support/same_figures.py reads all three with real parsers) and leave
 # the console as the text run did. Standard input that was a pipe is a pipe
 # again, but a case whose output goes elsewhere (stdout_target) or whose input
 # is a named pipe fed once (fifo) is not run again.
@@ -223,7 +223,7 @@ check_other_formats() {
         return
     fi
     local case_args=("${args[@]}") format args out_target format_status checker
-    checker=$(dirname "$0")/../formats/same_figures.py
+    checker=$(dirname "$0")/../e2e-support/same_figures.py
     [[ $checker = /* ]] || checker=$OLDPWD/$checker # $0 as given, before the cd to the scratch folder
     mv actual_stderr actual_text_stderr
     for format in json csv; do

@@ -45,10 +45,7 @@ std::uint32_t between(std::mt19937& random, std::uint32_t low, std::uint32_t hig
 void write_area(StatWriter& writer, const Area& area, std::mt19937& random) {
     const std::uint32_t msgs_in = between(random, 0, area.busiest_day);
     const std::uint32_t average_size = between(random, 900, 2600);
-    const auto node_count = static_cast<std::uint16_t>(area.nodes.size());
-    const auto block_length = static_cast<std::uint16_t>(42 + 16 * node_count);
-    writer.area_with_length(block_length, area.name, msgs_in, msgs_in * average_size, area.type,
-                            node_count);
+    writer.area(area.name, msgs_in, msgs_in * average_size, area.type);
     for (const char* node : area.nodes) {
         const std::uint32_t own = msgs_in == 0 ? 0 : between(random, 0, msgs_in / 4);
         const std::uint32_t msgs_out = msgs_in - own;

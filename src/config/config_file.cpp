@@ -47,7 +47,7 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, const Co
         console.problem("Error opening `%s'!\n\r", name);
         return SettingsStatus::cannot_open;
     }
-    console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, "Jul 29 1992");
+    console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, banner_date);
     console.note("\r\n");
     return read_setting_stream(file.get(), settings, console);
 }

@@ -13,4 +13,14 @@ constexpr std::uint32_t read_le32(const std::uint8_t* p) {
            std::uint32_t{p[3]} << 24;
 }
 
+constexpr void write_le16(std::uint8_t* p, std::uint16_t value) {
+    p[0] = static_cast<std::uint8_t>(value & 0xFF);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+constexpr void write_le32(std::uint8_t* p, std::uint32_t value) {
+    write_le16(p, static_cast<std::uint16_t>(value & 0xFFFF));
+    write_le16(p + 2, static_cast<std::uint16_t>(value >> 16));
+}
+
 }  // namespace tarnwick

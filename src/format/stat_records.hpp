@@ -7,11 +7,9 @@
 
 #include "format/little_endian.hpp"
 #include "format/node_address.hpp"
+#include "format/stat_layout.hpp"
 
 namespace tarnwick {
-
-/// Record type of an area block; every other type is skipped by its length.
-inline constexpr std::uint16_t area_block_type = 2;
 
 /// The area type that marks a pass-through area: its traffic passes the hub
 /// on its way, so the added node is not credited with it and the report may
@@ -20,15 +18,15 @@ inline constexpr std::uint16_t passthru_area_type = 1;
 
 /// The 4 bytes that begin every record.
 struct StatRecordHeader {
-    static constexpr std::size_t size = 4;
+    static constexpr std::size_t size = record_header_layout::size;
     std::uint16_t record_type = 0;
     std::uint16_t record_length = 0;  ///< bytes after the header; unused for area blocks
 };
 
-/// The 42 bytes that follow the header of an area block.
+/// The area header that follows the record header of an area block.
 struct StatAreaHeader {
-    static constexpr std::size_t size = 42;
-    static constexpr std::size_t name_field_size = 30;
+    static constexpr std::size_t size = area_header_layout::size;
+    static constexpr std::size_t name_field_size = area_header_layout::name_size;
     std::array<char, name_field_size> name_field{};
     std::size_t name_length = 0;  ///< up to the first zero byte of the field
     std::uint32_t msgs_in = 0;
@@ -39,9 +37,9 @@ struct StatAreaHeader {
     std::string_view name() const { return {name_field.data(), name_length}; }
 };
 
-/// One of the node_count 16-byte records that follow an area header.
+/// One of the node_count records that follow an area header.
 struct StatNodeRecord {
-    static constexpr std::size_t size = 16;
+    static constexpr std::size_t size = node_record_layout::size;
     NodeAddress address;
     std::uint32_t msgs_out = 0;
     std::uint32_t bytes_out = 0;
@@ -49,17 +47,19 @@ struct StatNodeRecord {
 
 // The header and node decoders run for every record, so they are inline.
 inline StatRecordHeader decode_record_header(const std::uint8_t* bytes) {
-    return {read_le16(bytes), read_le16(bytes + 2)};
+    return {read_le16(bytes + record_header_layout::record_type),
+            read_le16(bytes + record_header_layout::record_length)};
 }
 
 StatAreaHeader decode_area_header(const std::uint8_t* bytes);
 
 inline StatNodeRecord decode_node_record(const std::uint8_t* bytes) {
     StatNodeRecord record;
-    record.address = {read_le16(bytes), read_le16(bytes + 2), read_le16(bytes + 4),
-                      read_le16(bytes + 6)};
-    record.msgs_out = read_le32(bytes + 8);
-    record.bytes_out = read_le32(bytes + 12);
+    namespace at = node_record_layout;
+    record.address = {read_le16(bytes + at::zone), read_le16(bytes + at::net),
+                      read_le16(bytes + at::node), read_le16(bytes + at::point)};
+    record.msgs_out = read_le32(bytes + at::msgs_out);
+    record.bytes_out = read_le32(bytes + at::bytes_out);
     return record;
 }
 

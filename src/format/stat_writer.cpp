@@ -1,76 +1,91 @@
 #include "format/stat_writer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
-#include "format/stat_records.hpp"
+#include "format/little_endian.hpp"
+#include "format/stat_layout.hpp"
 
 namespace tarnwick {
 
-// Little-endian, whatever the machine: least significant byte first.
-void StatWriter::put16(std::uint16_t value) {
-    bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
+// Appends a record's part as zero bytes; its fields are stored at their
+// offsets, little-endian whatever the machine.
+std::uint8_t* StatWriter::append(std::size_t size) {
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + size);
+    return bytes_.data() + start;
 }
 
-void StatWriter::put32(std::uint32_t value) {
-    put16(static_cast<std::uint16_t>(value & 0xFFFF));
-    put16(static_cast<std::uint16_t>(value >> 16));
+void StatWriter::record_header(std::uint16_t record_type, std::uint16_t record_length) {
+    std::uint8_t* header = append(record_header_layout::size);
+    write_le16(header + record_header_layout::record_type, record_type);
+    write_le16(header + record_header_layout::record_length, record_length);
 }
 
-// An area written without a node_count gets the number of its node() calls.
+// Fills in what the area block left open, now that its node records are known.
 void StatWriter::close_block() {
-    if (open_count_offset_) {
-        bytes_[*open_count_offset_] = static_cast<std::uint8_t>(open_nodes_ & 0xFF);
-        bytes_[*open_count_offset_ + 1] = static_cast<std::uint8_t>(open_nodes_ >> 8);
+    if (!open_) return;
+    std::uint8_t* record = bytes_.data() + open_->start;
+    std::uint8_t* count = record + record_header_layout::size + area_header_layout::node_count;
+    if (open_->count_nodes) write_le16(count, open_->nodes);
+    if (open_->fill_length) {
+        write_le16(record + record_header_layout::record_length,
+                   area_block_length(read_le16(count)));
     }
-    open_count_offset_.reset();
-    open_nodes_ = 0;
+    open_.reset();
 }
 
 StatWriter& StatWriter::area(std::string_view name, std::uint32_t msgs_in, std::uint32_t bytes_in,
                              std::uint16_t area_type, std::optional<std::uint16_t> node_count) {
-    return area_with_length(0, name, msgs_in, bytes_in, area_type, node_count);
+    return open_area(std::nullopt, name, msgs_in, bytes_in, area_type, node_count);
 }
 
 StatWriter& StatWriter::area_with_length(std::uint16_t record_length, std::string_view name,
                                          std::uint32_t msgs_in, std::uint32_t bytes_in,
                                          std::uint16_t area_type,
                                          std::optional<std::uint16_t> node_count) {
+    return open_area(record_length, name, msgs_in, bytes_in, area_type, node_count);
+}
+
+StatWriter& StatWriter::open_area(std::optional<std::uint16_t> record_length, std::string_view name,
+                                  std::uint32_t msgs_in, std::uint32_t bytes_in,
+                                  std::uint16_t area_type,
+                                  std::optional<std::uint16_t> node_count) {
+    namespace at = area_header_layout;
+    if (name.size() > at::name_size) throw std::invalid_argument("area name longer than 30 bytes");
     close_block();
-    constexpr std::size_t name_size = StatAreaHeader::name_field_size;
-    if (name.size() > name_size) throw std::invalid_argument("area name longer than 30 bytes");
-    put16(area_block_type);
-    put16(record_length);
-    for (std::size_t i = 0; i < name_size; ++i) {
-        bytes_.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-    }
-    put32(msgs_in);
-    put32(bytes_in);
-    if (!node_count) open_count_offset_ = bytes_.size();
-    put16(node_count.value_or(0));
-    put16(area_type);
+    open_ = OpenBlock{bytes_.size(), !node_count, !record_length, 0};
+    record_header(area_block_type, record_length.value_or(0));
+    std::uint8_t* header = append(at::size);
+    std::transform(name.begin(), name.end(), header + at::name,
+                   [](char c) { return static_cast<std::uint8_t>(c); });
+    write_le32(header + at::msgs_in, msgs_in);
+    write_le32(header + at::bytes_in, bytes_in);
+    write_le16(header + at::node_count, node_count.value_or(0));
+    write_le16(header + at::area_type, area_type);
     return *this;
 }
 
 StatWriter& StatWriter::node(const NodeAddress& a, std::uint32_t msgs_out,
                              std::uint32_t bytes_out) {
-    put16(a.zone);
-    put16(a.net);
-    put16(a.node);
-    put16(a.point);
-    put32(msgs_out);
-    put32(bytes_out);
-    ++open_nodes_;
+    namespace at = node_record_layout;
+    std::uint8_t* record = append(at::size);
+    write_le16(record + at::zone, a.zone);
+    write_le16(record + at::net, a.net);
+    write_le16(record + at::node, a.node);
+    write_le16(record + at::point, a.point);
+    write_le32(record + at::msgs_out, msgs_out);
+    write_le32(record + at::bytes_out, bytes_out);
+    if (open_) ++open_->nodes;
     return *this;
 }
 
 StatWriter& StatWriter::other(std::uint16_t record_type, std::uint16_t record_length,
                               std::optional<std::size_t> actual_length) {
     close_block();
-    put16(record_type);
-    put16(record_length);
-    bytes_.insert(bytes_.end(), actual_length.value_or(record_length), 0);
+    record_header(record_type, record_length);
+    append(actual_length.value_or(record_length));
     return *this;
 }
 

@@ -47,7 +47,7 @@ const char* const sample_listing =
     "0000003e    node 9:901/3 msgs_out=20 bytes_out=450\n"
     "0000004e  other record_type=5 record_length=6 (skipped)\n"
     "00000058  area \"SWAP.SHOP\" type=1 (pass-through) msgs_in=10 bytes_in=200 node_count=0 "
-    "record_length=0\n"
+    "record_length=42\n"
     "00000086  end\n";
 
 TEST(DumpRecords, ListsEveryRecordOfAWholeFile) {
@@ -142,7 +142,7 @@ TEST(DumpRecords, OtherRecordOfLengthZeroIsFollowedAtOnce) {
     const Dumped dumped = dump(StatWriter().other(9, 0).area("A", 1, 2).bytes());
     EXPECT_EQ(dumped.listing,
               "00000000  other record_type=9 record_length=0 (skipped)\n"
-              "00000004  area \"A\" type=0 msgs_in=1 bytes_in=2 node_count=0 record_length=0\n"
+              "00000004  area \"A\" type=0 msgs_in=1 bytes_in=2 node_count=0 record_length=42\n"
               "00000032  end\n");
     EXPECT_FALSE(dumped.problem);
 }

@@ -2,7 +2,12 @@
 # Runs one end-to-end case against the built binary and compares stdout,
 # stderr and the exit status byte for byte.
 #
-# usage: run_case.sh TARNWICK MKSTAT CASE_DIR
+# usage: run_case.sh PROGRAM MKSTAT CASE_DIR VERSION
+#
+# PROGRAM is tarnwick, or tarnwick-dump for a case whose folder name begins
+# with dump_ (tests/CMakeLists.txt chooses it by that prefix). VERSION is the
+# built version (CMake's project version); it replaces each @VERSION@ in the
+# expected output, so that no expectation spells it.
 #
 # A case folder holds:
 #   args              the arguments, one per line (optional)
@@ -17,7 +22,8 @@
 #                     turns a run gone quadratic into a failure, not a timing;
 #                     ten times as long under an emulator
 #   setup             a bash script run first in the scratch folder, to make
-#                     inputs (and their expected output) too large to keep
+#                     inputs (and their expected output) too large to keep;
+#                     @VERSION@ in the output it makes is replaced too
 #   stdin_pipe        standard input comes through a pipe, not from a file
 #   stdin_trickle     standard input comes through a pipe a few bytes at a
 #                     time (the number the file holds), with a pause after
@@ -46,7 +52,7 @@
 # No input file may change during the run: every file of the case is hashed
 # before and after it.
 set -u
-tarnwick=$1 mkstat=$2 case_dir=$3
+tarnwick=$1 mkstat=$2 case_dir=$3 version=$4
 skipped=77
 
 if [ -f "$case_dir/skip_under_sanitizer" ] && [ "${TARNWICK_SANITIZE:-0}" = 1 ]; then
@@ -98,6 +104,9 @@ cd "$scratch" || exit 2
 if [ -f setup ]; then
     bash setup || exit 2
 fi
+for expected in expected_stdout expected_stderr; do
+    [ -f "$expected" ] && { LC_ALL=C sed -i "s/@VERSION@/$version/g" "$expected" || exit 2; }
+done
 
 while IFS= read -r -d '' desc; do
     "${emulator[@]}" "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
@@ -210,7 +219,7 @@ if [ "$status" != "$expected_status" ]; then
 fi
 
 # The JSON and CSV forms of the case's report must hold exactly its figures
-# (tests/formats/same_figures.py reads all three with real parsers) and leave
+# (tests/e2e-support/same_figures.py reads all three with real parsers) and leave
 # the console as the text run did. Standard input that was a pipe is a pipe
 # again, but a case whose output goes elsewhere (stdout_target) or whose input
 # is a named pipe fed once (fifo) is not run again.
@@ -223,7 +232,7 @@ check_other_formats() {
         return
     fi
     local case_args=("${args[@]}") format args out_target format_status checker
-    checker=$(dirname "$0")/../formats/same_figures.py
+    checker=$(dirname "$0")/../e2e-support/same_figures.py
     [[ $checker = /* ]] || checker=$OLDPWD/$checker # $0 as given, before the cd to the scratch folder
     mv actual_stderr actual_text_stderr
     for format in json csv; do

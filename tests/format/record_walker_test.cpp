@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_past_the_read_buffer.hpp"
 #include "stat_writer.hpp"
 #include "walk_log.hpp"
 
@@ -45,7 +46,7 @@ TEST_P(Walks, MeetEveryRecordInFileOrderAndEndOnce) {
 }
 
 const Bytes area_a = StatWriter().area("A", 1, 100).node(address("1:1/1"), 1, 100).bytes();
-const Lines area_a_lines = {"area @0 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=0",
+const Lines area_a_lines = {"area @0 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=58",
                             "node @46 1:1/1 1 100", "block end"};
 
 Lines with(Lines lines, const Lines& more) {
@@ -68,20 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                      .area("EMPTY", 2, 200)
                      .bytes(),
                  {"other @0 type=7 length=3 skipped=3",
-                  "area @7 \"ECHO\" msgs_in=10 bytes_in=1000 nodes=2 type=0 length=0",
+                  "area @7 \"ECHO\" msgs_in=10 bytes_in=1000 nodes=2 type=0 length=74",
                   "node @53 1:1/1 3 300", "node @69 1:1/2.5 4 400", "block end",
-                  "area @85 \"PASS\" msgs_in=5 bytes_in=500 nodes=1 type=1 length=0",
+                  "area @85 \"PASS\" msgs_in=5 bytes_in=500 nodes=1 type=1 length=58",
                   "node @131 1:1/1 5 500", "block end",
-                  "area @147 \"EMPTY\" msgs_in=2 bytes_in=200 nodes=0 type=0 length=0", "block end",
-                  "end @193"}},
+                  "area @147 \"EMPTY\" msgs_in=2 bytes_in=200 nodes=0 type=0 length=42",
+                  "block end", "end @193"}},
         WalkCase{"OtherRecordOfLengthZero", StatWriter().other(9, 0).bytes() + area_a,
                  with({"other @0 type=9 length=0 skipped=0"},
-                      {"area @4 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=0",
+                      {"area @4 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=58",
                        "node @50 1:1/1 1 100", "block end", "end @66"})},
         WalkCase{"OtherRecordHidesAnAreaBlock",
                  StatWriter().other(3, 62, 0).bytes() + area_a + area_a,
                  with({"other @0 type=3 length=62 skipped=62"},
-                      {"area @66 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=0",
+                      {"area @66 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=58",
                        "node @112 1:1/1 1 100", "block end", "end @128"})},
         WalkCase{"OtherRecordPastTheEndIsTheLastCall",
                  area_a + StatWriter().other(5, 500, 3).bytes(),
@@ -97,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                          .node(address("1:2/4"), 1, 1)
                          .bytes(),
                      70),
-                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=2 type=0 length=0",
+                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=2 type=0 length=74",
                   "node @46 1:2/3 1 1", "short node record 2 of 2 @62: 8 of 16"}},
         WalkCase{"NodeCountBeyondTheFile",
                  StatWriter().area("A", 1, 1, 0, 65535).node(address("1:2/3"), 1, 1).bytes(),
-                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=65535 type=0 length=0",
+                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=65535 type=0 length=26",
                   "node @46 1:2/3 1 1", "short node record 2 of 65535 @62: 0 of 16"}},
         WalkCase{"AreaBlockLengthIsNotUsed",
                  StatWriter()
@@ -118,16 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file larger than the read buffer: runs and skips straddle refills, and a
 // file must walk exactly as the same bytes in memory.
 TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
-    StatWriter writer;
-    writer.area("FULL", 1, 100);
-    for (std::uint32_t i = 0; i < 65535; ++i) {
-        writer.node({1, static_cast<std::uint16_t>(i % 7), static_cast<std::uint16_t>(i), 0}, i,
-                    i * 100);
-    }
-    for (int i = 0; i < 6; ++i) {
-        writer.other(9, 65535).area("SMALL", 3, 300).node(address("2:2/2"), 1, 100).other(9, 999);
-    }
-    const Bytes bytes = cut(writer.bytes(), writer.bytes().size() - (4 + 999) - 8);
+    const Bytes& bytes = testing::file_past_the_read_buffer();
     ASSERT_GT(bytes.size(), 4 * ByteSource::buffer_size);
 
     std::FILE* file = std::tmpfile();

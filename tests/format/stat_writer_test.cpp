@@ -116,15 +116,20 @@ struct RoundTrip {
     StatWriter writer;
     ExpectedWalk expected;
 
-    RoundTrip& area(std::uint16_t record_length, const std::string& name, std::uint32_t msgs_in,
-                    std::uint32_t bytes_in, std::uint16_t area_type, std::uint16_t node_count,
-                    bool count_given) {
-        if (count_given) {
-            writer.area_with_length(record_length, name, msgs_in, bytes_in, area_type, node_count);
+    // Without a record_length the writer gives the one writers should:
+    // 42 + 16 × node_count.
+    RoundTrip& area(std::optional<std::uint16_t> record_length, const std::string& name,
+                    std::uint32_t msgs_in, std::uint32_t bytes_in, std::uint16_t area_type,
+                    std::uint16_t node_count, bool count_given) {
+        const std::optional<std::uint16_t> count =
+            count_given ? std::optional(node_count) : std::nullopt;
+        if (record_length) {
+            writer.area_with_length(*record_length, name, msgs_in, bytes_in, area_type, count);
         } else {
-            writer.area_with_length(record_length, name, msgs_in, bytes_in, area_type);
+            writer.area(name, msgs_in, bytes_in, area_type, count);
         }
-        expected.area(record_length, name, msgs_in, bytes_in, area_type, node_count);
+        expected.area(record_length.value_or(static_cast<std::uint16_t>(42 + 16 * node_count)),
+                      name, msgs_in, bytes_in, area_type, node_count);
         return *this;
     }
     RoundTrip& node(const std::string& address, std::uint32_t msgs_out, std::uint32_t bytes_out) {
@@ -140,7 +145,8 @@ struct RoundTrip {
 };
 
 // Every field at its widest and at values whose bytes all differ, names of
-// 30 bytes, none, and bytes of 0x80 and up, node counts counted and given.
+// 30 bytes, none, and bytes of 0x80 and up, node counts counted and given,
+// record lengths given (however odd) and filled in.
 RoundTrip sample() {
     RoundTrip file;
     file.other(65535, 5)
@@ -149,8 +155,12 @@ RoundTrip sample() {
         .node("1:2/3", 0, 0)
         .other(0, 0)
         .area(0, "", 0, 0, 1, 0, true)
-        .area(62, "\xE4RGER.\x80\xFF", 7, 700, 0, 1, true)
+        .area(std::nullopt, "\xE4RGER.\x80\xFF", 7, 700, 0, 1, true)
         .node("0:0/0.1", 1, 99)
+        .area(std::nullopt, "COUNTED", 1, 100, 1, 3, false)
+        .node("1:1/1", 1, 100)
+        .node("1:1/2", 0, 0)
+        .node("1:1/3", 0, 0)
         .other(3, 1);
     return file;
 }
@@ -191,6 +201,37 @@ TEST(StatWriter, WritesTheSameBytesToAStream) {
     read.pop_back();
     EXPECT_EQ(read, writer.bytes());
 }
+
+struct LengthCase {
+    const char* name;
+    std::uint16_t nodes_written;
+    std::optional<std::uint16_t> node_count;
+    std::uint16_t record_length;
+};
+
+class AreaRecordLength : public ::testing::TestWithParam<LengthCase> {};
+
+// 42 + 16 × node_count, of the node_count the block declares, in the 16 bits
+// of the field: past 4,093 nodes only its low bits.
+TEST_P(AreaRecordLength, IsWhatWritersShouldGive) {
+    const LengthCase& c = GetParam();
+    StatWriter writer;
+    writer.area("A", 1, 100, 0, c.node_count);
+    for (std::uint16_t i = 0; i < c.nodes_written; ++i) writer.node({1, 1, i, 0}, 0, 0);
+    const Bytes bytes = writer.other(7, 0).bytes();
+    EXPECT_EQ(bytes[2] | bytes[3] << 8, c.record_length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AreaRecordLength,
+                         ::testing::Values(LengthCase{"NoNodes", 0, std::nullopt, 42},
+                                           LengthCase{"NodesCounted", 2, std::nullopt, 74},
+                                           LengthCase{"CountGivenNotNodesWritten", 1, 3, 90},
+                                           LengthCase{"LargestThatFits", 0, 4093, 65530},
+                                           LengthCase{"FirstThatWrapsGiven", 0, 4094, 10},
+                                           LengthCase{"FirstThatWrapsCounted", 4094, std::nullopt,
+                                                      10},
+                                           LengthCase{"MostNodes", 0, 65535, 26}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StatWriter, RefusesANameLongerThanItsField) {
     EXPECT_THROW(StatWriter().area(std::string(31, 'A'), 0, 0), std::invalid_argument);

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# usage: check_windows_zip.sh BUILD_DIR
-# Builds tarnwick-1.05-win64.zip from a finished Windows build, unpacks it into
+# usage: check_windows_zip.sh BUILD_DIR VERSION
+# Builds tarnwick-VERSION-win64.zip from a finished Windows build, unpacks it into
 # a scratch folder and runs its tarnwick.exe on its example hub through
 # TARNWICK_EMULATOR (Wine): the report must be the shipped one byte for byte,
 # CR LF line ends and all, with statistics files named in the configuration
 # the DOS way (backslashes, a drive letter, any letter case) as well.
 set -u
-build=$1
+build=$1 version=$2
 emulator=()
 read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 command -v cpack >/dev/null || { echo "cpack is missing: apt-get install cmake"; exit 1; }
@@ -17,11 +17,11 @@ if ! cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scrat
     cat "$scratch/cpack.log"
     exit 1
 fi
-zip=$scratch/out/tarnwick-1.05-win64.zip
-[ -f "$zip" ] || { echo "no tarnwick-1.05-win64.zip in:"; ls "$scratch/out"; exit 1; }
+zip=$scratch/out/tarnwick-$version-win64.zip
+[ -f "$zip" ] || { echo "no tarnwick-$version-win64.zip in:"; ls "$scratch/out"; exit 1; }
 mkdir "$scratch/root"
 (cd "$scratch/root" && cmake -E tar xf "$zip") || exit 1
-root=$scratch/root/tarnwick-1.05-win64
+root=$scratch/root/tarnwick-$version-win64
 
 failed=0
 for file in tarnwick.exe tarnwick-dump.exe README.md docs/tarnwick.html docs/tarnwick-dump.html \
@@ -66,6 +66,6 @@ expect_report dos_names
 grep -qF "Reading:  $week\\sun.sta" "$scratch/dos_names.err" ||
     { echo "--- the full DOS name is not echoed as given:"; cat "$scratch/dos_names.err"; failed=1; }
 
-version=$("${emulator[@]}" "$root/tarnwick.exe" --version | head -n 1)
-[ "$version" = $'tarnwick 1.05\r' ] || { printf -- '--- tarnwick.exe --version: %q\n' "$version"; failed=1; }
+shown=$("${emulator[@]}" "$root/tarnwick.exe" --version | head -n 1)
+[ "$shown" = "tarnwick $version"$'\r' ] || { printf -- '--- tarnwick.exe --version: %q\n' "$shown"; failed=1; }
 exit $failed

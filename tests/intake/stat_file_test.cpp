@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_past_the_read_buffer.hpp"
 #include "stat_writer.hpp"
 #include "tables_text.hpp"
 
@@ -194,18 +195,8 @@ TEST(ReadStatFile, CutAtEveryLengthKeepsEveryCompletePiece) {
 // Larger than the reader's buffer: records, skips and a 65535-node block
 // straddle refills, and the file source must see what memory sees.
 TEST(ReadStatFile, FileSourceAgreesWithMemoryAcrossBufferRefills) {
-    StatWriter writer;
-    writer.area("FULL", 1, 100);
-    for (std::uint32_t i = 0; i < 65535; ++i) {
-        writer.node({1, static_cast<std::uint16_t>(i % 7), static_cast<std::uint16_t>(i), 0}, i,
-                    i * 100);
-    }
-    for (int i = 0; i < 6; ++i) {
-        writer.other(9, 65535).area("SMALL", 3, 300).node(address("2:2/2"), 1, 100).other(9, 999);
-    }
-    Bytes bytes = writer.bytes();
+    const Bytes& bytes = testing::file_past_the_read_buffer();
     ASSERT_GT(bytes.size(), 4 * ByteSource::buffer_size);
-    bytes.resize(bytes.size() - (4 + 999) - 8);  // the last SMALL block loses half its node record
 
     TrafficTables from_memory;
     read_from_memory(bytes, from_memory, adding("9:9/9"));

@@ -42,7 +42,6 @@ Settings fuzz_settings() {
     Settings settings;
     testing::OutputCapture console;
     for (const char* line : setting_lines) handle_setting_line(line, settings, console.file());
-    settings.mark_passthru = true;
     return settings;
 }
 
@@ -61,8 +60,8 @@ void check_tables(TrafficTables& tables, const Settings& settings) {
         check(names.insert(folded(area.name)).second, "two areas of the same name");
         for (const AreaNode& node : area.nodes) {
             check(tables.find_node_total(node.address) != nullptr, "area node without a NodeTotal");
-            check(!is_node_ignored(settings, node.address) || is_hub_area(settings, area.name) ||
-                      node.address == settings.added_node,
+            check(!settings.is_node_ignored(node.address) || settings.is_hub_area(area.name) ||
+                      node.address == settings.added_node(),
                   "ignored node counted outside a hub area");
         }
     }
@@ -74,7 +73,7 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
     std::uint64_t bytes = 0;
     std::uint64_t msgs = 0;
     for (const AreaEntry& area : tables.areas()) {
-        if (is_area_ignored(settings, area.name) || (area.bytes_out == 0 && area.msgs_out == 0))
+        if (settings.is_area_ignored(area.name) || (area.bytes_out == 0 && area.msgs_out == 0))
             continue;
         bytes += area.bytes_in;
         msgs += area.msgs_in;
@@ -105,7 +104,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     std::size_t node_totals = 0;
     while (next()) {
         if (record[0] == "area") {
-            while (area != areas_end && is_area_ignored(settings, area->name)) ++area;
+            while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
             check(area != areas_end && record[1] == area->name,
                   "CSV area row differs from the area reported");
             current = &*area++;
@@ -118,7 +117,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
         }
     }
     check(!reader.broken(), "CSV report breaks the quoting rules");
-    while (area != areas_end && is_area_ignored(settings, area->name)) ++area;
+    while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
     check(area == areas_end, "CSV report lacks an area");
     const auto totals = tables.node_totals();
     check(node_totals == static_cast<std::size_t>(totals.end() - totals.begin()),
@@ -136,7 +135,7 @@ void report(ByteSource& source, const Settings& settings) {
 
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
-    TextReport text(discard, settings.mark_passthru);
+    TextReport text(discard, true);  // as with "/f": the marker lines too
     testing::OutputCapture json_out;
     testing::OutputCapture csv_out;
     const StatFileOutcomes stat_files{{"fuzz.sta", true}};

@@ -29,7 +29,7 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Co
     }
     if (!piece.empty()) hand_over(piece, settings, console);
 
-    if (!settings.stat_file_named) {
+    if (settings.stat_files().empty()) {
         console.problem(" ! No Statistics files specified.\r\n");
         return SettingsStatus::no_stat_files;
     }
@@ -37,7 +37,7 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Co
 }
 
 SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
-    clear_filters(settings);
+    settings.clear_filters();
 
     const char* name = file_name != nullptr ? file_name : default_config_name;
     // As bytes: the reading drops carriage returns and stops at a Ctrl-Z

@@ -5,7 +5,7 @@ namespace tarnwick {
 InboundTotals compute_totals(TrafficTables& tables, const Settings& settings) {
     InboundTotals totals;
     for (AreaEntry& area : tables.areas()) {
-        if (is_area_ignored(settings, area.name)) continue;
+        if (settings.is_area_ignored(area.name)) continue;
         area.bytes_out = 0;
         area.msgs_out = 0;
         for (const AreaNode& node : area.nodes) {

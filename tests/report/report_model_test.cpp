@@ -189,24 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DivisorCase{4, 3, 5, 7, Percentage{125, 0}, Percentage{233, 33}, true}));
 
 // The marker is the text report's business; the model carries the type.
-TEST(AreaFigures, CarryWhetherTheAreaIsPassThroughWhateverTheSwitch) {
+TEST(AreaFigures, CarryWhetherTheAreaIsPassThrough) {
     TrafficTables tables;
     add_area(tables, "OTHER.TYPE", 1, 1, {}, 2);
     add_area(tables, "PASS.THROUGH", 1, 1, {}, 1);
     add_area(tables, "PLAIN", 1, 1, {}, 0);
-    Settings marked;
-    marked.mark_passthru = true;
 
-    for (const Settings& settings : {Settings{}, marked}) {
-        const RecordedReport report = record_report(tables, settings, {1, 1});
-        ASSERT_EQ(report.areas.size(), 3u);
-        EXPECT_EQ(report.areas[0].name, "PLAIN");
-        EXPECT_FALSE(report.areas[0].figures.passthru);
-        EXPECT_EQ(report.areas[1].name, "PASS.THROUGH");
-        EXPECT_TRUE(report.areas[1].figures.passthru);
-        EXPECT_EQ(report.areas[2].name, "OTHER.TYPE");
-        EXPECT_FALSE(report.areas[2].figures.passthru);
-    }
+    const RecordedReport report = record_report(tables, Settings{}, {1, 1});
+    ASSERT_EQ(report.areas.size(), 3u);
+    EXPECT_EQ(report.areas[0].name, "PLAIN");
+    EXPECT_FALSE(report.areas[0].figures.passthru);
+    EXPECT_EQ(report.areas[1].name, "PASS.THROUGH");
+    EXPECT_TRUE(report.areas[1].figures.passthru);
+    EXPECT_EQ(report.areas[2].name, "OTHER.TYPE");
+    EXPECT_FALSE(report.areas[2].figures.passthru);
 }
 
 // ---------------------------------------------------------------------------
@@ -222,7 +218,7 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     add_area(tables, "QUIET", 10, 10, {});
     add_area(tables, "NEW", 10, 10, {{"1:1/3", 1, 1}, {"1:1/1", 1, 1}});
     Settings settings;
-    add_ignored_area(settings, "IGNORED");
+    settings.add_ignored_area("IGNORED");
     const InboundTotals totals = compute_totals(tables, settings);
 
     const RecordedReport report = record_report(tables, settings, totals);
@@ -246,7 +242,7 @@ TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {
     add_area(tables, "SECOND", 13, 5, {{"1:1/1", 3, 2}, {"1:1/2", 4, 1}});
     add_area(tables, "THIRD", 17, 7, {{"1:1/2", 9, 9}});
     Settings settings;
-    add_ignored_area(settings, "IGNORED");
+    settings.add_ignored_area("IGNORED");
     const InboundTotals totals = compute_totals(tables, settings);
 
     const RecordedReport report = record_report(tables, settings, totals);

@@ -37,7 +37,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     ignored.bytes_out = 88;
     AreaEntry& counted = add_area(tables, "LOCAL", 1, 100, {{"1:1/1", 1, 1}});
     Settings settings;
-    add_ignored_area(settings, "SPAM.ECHO");
+    settings.add_ignored_area("SPAM.ECHO");
 
     const InboundTotals totals = compute_totals(tables, settings);
 
@@ -47,7 +47,7 @@ TEST(ComputeTotals, LeaveIgnoredAreasUntouched) {
     EXPECT_EQ(ignored.bytes_out, 88u);
     EXPECT_EQ(counted.msgs_out, 1u);
 
-    settings.ignore_all_areas = true;
+    settings.ignore_all_areas();
     const InboundTotals none = compute_totals(tables, settings);
     EXPECT_EQ(none.bytes_in, 0u);
     EXPECT_EQ(none.msgs_in, 0u);

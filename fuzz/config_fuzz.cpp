@@ -1,5 +1,5 @@
 // The input is the content of a configuration file, read through the real
-// piece reading and handle_setting_line.
+// piece reading and handle_setting_piece.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -95,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One piece handed over directly, whatever its length and bytes.
     Settings settings;
     testing::OutputCapture console;
-    handle_setting_line(bytes, settings, console.file());
+    handle_setting_piece(bytes, settings, console.file());
     return 0;
 }

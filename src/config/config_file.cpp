@@ -12,7 +12,7 @@ constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 
 // The text a piece holds ends at a NUL byte, as a C string would.
 void hand_over(std::string& piece, Settings& settings, const Console& console) {
-    handle_setting_line(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
+    handle_setting_piece(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
     piece.clear();
 }
 

@@ -78,6 +78,6 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, const Co
 SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console);
 
 /// Interprets one piece of at most 119 characters.
-void handle_setting_line(std::string_view piece, Settings& settings, const Console& console);
+void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console);
 
 }  // namespace tarnwick

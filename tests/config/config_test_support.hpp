@@ -11,10 +11,10 @@
 
 namespace tarnwick::config_test {
 
-/// What handle_setting_line writes on the console for one piece.
+/// What handle_setting_piece writes on the console for one piece.
 inline std::string handle(Settings& settings, std::string_view piece) {
     return testing::capture(
-        [&](std::FILE* console) { handle_setting_line(piece, settings, console); });
+        [&](std::FILE* console) { handle_setting_piece(piece, settings, console); });
 }
 
 struct StreamResult {

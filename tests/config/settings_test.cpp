@@ -1,5 +1,5 @@
 // The configuration file: the keywords, their echoes and the lists
-// (handle_setting_line), the predicates, and read_settings on files.
+// (handle_setting_piece), the predicates, and read_settings on files.
 // The piece rules of the reader are in setting_pieces_test.cpp.
 #include "config/settings.hpp"
 
@@ -37,7 +37,7 @@ bool hubs_every_area(const Settings& s) { return s.is_hub_area(unlisted_area); }
 // Comments, separators, keywords
 // ---------------------------------------------------------------------------
 
-TEST(HandleSettingLine, CommentCutsThePieceAtTheFirstSemicolon) {
+TEST(HandleSettingPiece, CommentCutsThePieceAtTheFirstSemicolon) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile a.dat ; b.dat\n"), "   Statfile     : a.dat\r\n");
     EXPECT_EQ(handle(s, "statfile c.dat;d.dat;e.dat\n"), "   Statfile     : c.dat\r\n");
@@ -47,7 +47,7 @@ TEST(HandleSettingLine, CommentCutsThePieceAtTheFirstSemicolon) {
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"c.dat", "a.dat"}));
 }
 
-TEST(HandleSettingLine, BlankAndEmptyPiecesAreIgnoredSilently) {
+TEST(HandleSettingPiece, BlankAndEmptyPiecesAreIgnoredSilently) {
     Settings s;
     for (const char* piece : {"", "\n", "   \n", "\t\t", ",,,", " ,\t\r\n", "  ; comment\n"}) {
         EXPECT_EQ(handle(s, piece), "") << '"' << piece << '"';
@@ -55,7 +55,7 @@ TEST(HandleSettingLine, BlankAndEmptyPiecesAreIgnoredSilently) {
     EXPECT_TRUE(s.stat_files().empty());
 }
 
-TEST(HandleSettingLine, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
+TEST(HandleSettingPiece, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
     Settings s;
     EXPECT_EQ(handle(s, " \t,statfile\ta.dat,b.dat  ,, c.dat\rd.dat\n"),
               "   Statfile     : a.dat\r\n"
@@ -66,7 +66,7 @@ TEST(HandleSettingLine, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
               (std::vector<std::string>{"d.dat", "c.dat", "b.dat", "a.dat"}));
 }
 
-TEST(HandleSettingLine, OtherControlCharactersAreNoSeparators) {
+TEST(HandleSettingPiece, OtherControlCharactersAreNoSeparators) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile\va.dat\n"),
               "Invalid keyword in config file: `statfile\va.dat'\n\r");
@@ -76,7 +76,7 @@ TEST(HandleSettingLine, OtherControlCharactersAreNoSeparators) {
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"y.dat", "x.dat\x1b", "a\fb"}));
 }
 
-TEST(HandleSettingLine, KeywordsFoldOnlyAsciiLetters) {
+TEST(HandleSettingPiece, KeywordsFoldOnlyAsciiLetters) {
     Settings s;
     EXPECT_EQ(handle(s, "STATFILE a\n"), "   Statfile     : a\r\n");
     EXPECT_EQ(handle(s, "StatFile b\n"), "   Statfile     : b\r\n");
@@ -117,7 +117,7 @@ TEST_P(InvalidKeyword, IsEchoedAsWrittenAndTheRestIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HandleSettingLine, InvalidKeyword,
+    HandleSettingPiece, InvalidKeyword,
     ::testing::Values(InvalidKeywordRow{"UnknownWord", "foo bar\n", "foo"},
                       InvalidKeywordRow{"KeywordWithALetterMore", "Statfiles a.dat\n", "Statfiles"},
                       InvalidKeywordRow{"KeywordCutShort", "stat a.dat\n", "stat"},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidKeywordRow{"AllAlone", "all\n", "all"}),
     [](const ::testing::TestParamInfo<InvalidKeywordRow>& row) { return row.param.name; });
 
-TEST(HandleSettingLine, AKeywordLaterOnTheLineIsAnArgument) {
+TEST(HandleSettingPiece, AKeywordLaterOnTheLineIsAnArgument) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile ignorenode 1:2/3\n"),
               "   Statfile     : ignorenode\r\n   Statfile     : 1:2/3\r\n");
@@ -138,7 +138,7 @@ TEST(HandleSettingLine, AKeywordLaterOnTheLineIsAnArgument) {
     EXPECT_FALSE(hubs_every_area(s));
 }
 
-TEST(HandleSettingLine, AKeywordWithoutArgumentsDoesNothing) {
+TEST(HandleSettingPiece, AKeywordWithoutArgumentsDoesNothing) {
     Settings s;
     s.set_added_node({7, 8, 9, 10});
     for (const char* piece : {"statfile\n", "ignorenode\n", "ignorearea\n", "hubarea\n",
@@ -356,7 +356,7 @@ TEST(StatFile, ANamedFileStaysNamed) {
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"a"}));
 }
 
-TEST(HandleSettingLine, ListsAreIndependent) {
+TEST(HandleSettingPiece, ListsAreIndependent) {
     Settings s;
     handle(s, "ignorearea A\n");
     handle(s, "hubarea B\n");

@@ -82,7 +82,7 @@ void add_stat_files(const Arguments& args, Settings& settings, const Console& co
 
 }  // namespace
 
-void handle_setting_line(std::string_view piece, Settings& settings, const Console& console) {
+void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console) {
     piece = piece.substr(0, piece.find(';'));
     Arguments tokens = split_tokens(piece);
     if (tokens.empty()) return;

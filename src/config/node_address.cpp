@@ -81,6 +81,4 @@ std::string format_address(const NodeAddress& address) {
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-bool same_address(const NodeAddress& a, const NodeAddress& b) { return a == b; }
-
 }  // namespace tarnwick

@@ -40,9 +40,9 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, const Co
     settings.clear_filters();
 
     const char* name = file_name != nullptr ? file_name : default_config_name;
-    // As bytes: the reading drops carriage returns and stops at a Ctrl-Z
-    // itself, the same on every system, whatever a C runtime's text mode would do.
-    const FileHandle file = open_for_reading(name, ReadMode::bytes);
+    // The reading itself drops carriage returns and stops at a Ctrl-Z, the
+    // same on every system.
+    const FileHandle file = open_for_reading(name);
     if (!file) {
         console.problem("Error opening `%s'!\n\r", name);
         return SettingsStatus::cannot_open;

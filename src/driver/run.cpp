@@ -28,7 +28,7 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, const Cons
     ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
     for (const NameItem& item : settings.stat_files()) {
         const char* name = item.name.c_str();
-        const FileHandle file = open_for_reading(name, ReadMode::bytes);
+        const FileHandle file = open_for_reading(name);
         outcomes.push_back({item.name, file != nullptr});
         if (!file) {
             console.problem(" ! Unable to open statistics file (%s) for read!\n\r", name);

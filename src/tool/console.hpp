@@ -25,9 +25,6 @@ class Console {
     void note(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
     void problem(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
 
-    std::FILE* stream() const { return stream_; }
-    bool quiet() const { return quiet_; }
-
   private:
     std::FILE* stream_;
     bool quiet_ = false;

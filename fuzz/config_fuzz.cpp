@@ -24,7 +24,7 @@ Outcome read_config(std::string_view text) {
     Outcome outcome;
     testing::InputStream in(text);
     testing::OutputCapture console;
-    outcome.status = read_setting_stream(in.file(), outcome.settings, console.file());
+    outcome.status = read_setting_stream(in.file(), outcome.settings, Console(console.file()));
     outcome.console = console.text();
     return outcome;
 }
@@ -95,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One piece handed over directly, whatever its length and bytes.
     Settings settings;
     testing::OutputCapture console;
-    handle_setting_piece(bytes, settings, console.file());
+    handle_setting_piece(bytes, settings, Console(console.file()));
     return 0;
 }

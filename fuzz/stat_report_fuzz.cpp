@@ -41,7 +41,8 @@ constexpr const char* setting_lines[] = {
 Settings fuzz_settings() {
     Settings settings;
     testing::OutputCapture console;
-    for (const char* line : setting_lines) handle_setting_piece(line, settings, console.file());
+    for (const char* line : setting_lines)
+        handle_setting_piece(line, settings, Console(console.file()));
     return settings;
 }
 

@@ -369,7 +369,7 @@ TEST(SettingStream, ReadErrorEndsTheReadingLikeTheEnd) {
     ASSERT_NE(write_only, nullptr);
     Settings s;
     std::string console = testing::capture([&](std::FILE* out) {
-        EXPECT_EQ(read_setting_stream(write_only, s, out), SettingsStatus::no_stat_files);
+        EXPECT_EQ(read_setting_stream(write_only, s, Console(out)), SettingsStatus::no_stat_files);
     });
     std::fclose(write_only);
     EXPECT_EQ(console, no_stat_files);

@@ -497,7 +497,8 @@ class ReadSettingsFile : public ::testing::Test {
     }
 
     std::string read(const char* name, Settings& s, SettingsStatus& status) {
-        return capture([&](std::FILE* console) { status = read_settings(name, s, console); });
+        return capture(
+            [&](std::FILE* console) { status = read_settings(name, s, Console(console)); });
     }
 
     std::filesystem::path dir_;

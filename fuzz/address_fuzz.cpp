@@ -84,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parse_address(text.c_str(), parsed);
     check_kept_parts(text, prior, parsed);
     check_round_trip(parsed, prior);
-    check(same_address(parsed, parsed), "an address differs from itself");
 
     const char* delimiters = lines[2].c_str();
     const int n = lines[3].empty() ? 2 : static_cast<unsigned char>(lines[3][0]) - '0';

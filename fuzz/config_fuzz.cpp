@@ -1,5 +1,5 @@
 // The input is the content of a configuration file, read through the real
-// piece reading and handle_setting_line.
+// piece reading and handle_setting_piece.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -24,10 +24,13 @@ Outcome read_config(std::string_view text) {
     Outcome outcome;
     testing::InputStream in(text);
     testing::OutputCapture console;
-    outcome.status = read_setting_stream(in.file(), outcome.settings, console.file());
+    outcome.status = read_setting_stream(in.file(), outcome.settings, Console(console.file()));
     outcome.console = console.text();
     return outcome;
 }
+
+// No token can be this name, so only an all-flag makes it match.
+constexpr std::string_view unlisted_area = "NO SUCH AREA";
 
 bool same_names(const std::forward_list<NameItem>& a, const std::forward_list<NameItem>& b) {
     return std::ranges::equal(
@@ -36,12 +39,13 @@ bool same_names(const std::forward_list<NameItem>& a, const std::forward_list<Na
 
 bool same_settings(const Settings& a, const Settings& b) {
     return std::ranges::equal(
-               a.ignored_nodes, b.ignored_nodes,
+               a.ignored_nodes(), b.ignored_nodes(),
                [](const AddressItem& x, const AddressItem& y) { return x.address == y.address; }) &&
-           same_names(a.ignored_areas, b.ignored_areas) && same_names(a.hub_areas, b.hub_areas) &&
-           same_names(a.stat_files, b.stat_files) && a.ignore_all_areas == b.ignore_all_areas &&
-           a.hub_all_areas == b.hub_all_areas && a.added_node == b.added_node &&
-           a.stat_file_named == b.stat_file_named;
+           same_names(a.ignored_areas(), b.ignored_areas()) &&
+           same_names(a.hub_areas(), b.hub_areas()) && same_names(a.stat_files(), b.stat_files()) &&
+           a.is_area_ignored(unlisted_area) == b.is_area_ignored(unlisted_area) &&
+           a.is_hub_area(unlisted_area) == b.is_hub_area(unlisted_area) &&
+           a.added_node() == b.added_node();
 }
 
 // A token never holds a separator, a comment or a NUL, and fits in one piece.
@@ -56,17 +60,17 @@ void check_names(const std::forward_list<NameItem>& names) {
 
 void check_outcome(const Outcome& outcome) {
     const Settings& s = outcome.settings;
-    check_names(s.ignored_areas);
-    check_names(s.hub_areas);
-    check_names(s.stat_files);
-    check(s.stat_file_named == !s.stat_files.empty(), "stat_file_named disagrees with stat_files");
-    check((outcome.status == SettingsStatus::ok) == s.stat_file_named,
-          "status disagrees with stat_file_named");
-    for (const NameItem& item : s.hub_areas) check(is_hub_area(s, item.name), "hub area not found");
-    for (const NameItem& item : s.ignored_areas)
-        check(is_area_ignored(s, item.name), "ignored area not found");
-    for (const AddressItem& item : s.ignored_nodes)
-        check(is_node_ignored(s, item.address), "ignored node not found");
+    check_names(s.ignored_areas());
+    check_names(s.hub_areas());
+    check_names(s.stat_files());
+    check((outcome.status == SettingsStatus::ok) == !s.stat_files().empty(),
+          "status disagrees with the statistics files named");
+    for (const NameItem& item : s.hub_areas())
+        check(s.is_hub_area(item.name), "hub area not found");
+    for (const NameItem& item : s.ignored_areas())
+        check(s.is_area_ignored(item.name), "ignored area not found");
+    for (const AddressItem& item : s.ignored_nodes())
+        check(s.is_node_ignored(item.address), "ignored node not found");
 }
 
 // Read as text: nothing after a Ctrl-Z counts and carriage returns never do.
@@ -91,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One piece handed over directly, whatever its length and bytes.
     Settings settings;
     testing::OutputCapture console;
-    handle_setting_line(bytes, settings, console.file());
+    handle_setting_piece(bytes, settings, Console(console.file()));
     return 0;
 }

@@ -41,8 +41,8 @@ constexpr const char* setting_lines[] = {
 Settings fuzz_settings() {
     Settings settings;
     testing::OutputCapture console;
-    for (const char* line : setting_lines) handle_setting_line(line, settings, console.file());
-    settings.mark_passthru = true;
+    for (const char* line : setting_lines)
+        handle_setting_piece(line, settings, Console(console.file()));
     return settings;
 }
 
@@ -62,8 +62,8 @@ void check_tables(TrafficTables& tables, const Settings& settings) {
         for (const AreaNode& node : area.nodes) {
             check(tables.node_total_position(node.address).has_value(),
                   "area node without a BilledNode");
-            check(!is_node_ignored(settings, node.address) || is_hub_area(settings, area.name) ||
-                      node.address == settings.added_node,
+            check(!settings.is_node_ignored(node.address) || settings.is_hub_area(area.name) ||
+                      node.address == settings.added_node(),
                   "ignored node counted outside a hub area");
         }
     }
@@ -81,7 +81,7 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
             bytes_out += node.bytes_out;
             msgs_out += node.msgs_out;
         }
-        if (is_area_ignored(settings, area.name) || (bytes_out == 0 && msgs_out == 0)) continue;
+        if (settings.is_area_ignored(area.name) || (bytes_out == 0 && msgs_out == 0)) continue;
         bytes += area.bytes_in;
         msgs += area.msgs_in;
     }
@@ -111,7 +111,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     std::size_t node_totals = 0;
     while (next()) {
         if (record[0] == "area") {
-            while (area != areas_end && is_area_ignored(settings, area->name)) ++area;
+            while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
             check(area != areas_end && record[1] == area->name,
                   "CSV area row differs from the area reported");
             current = &*area++;
@@ -124,7 +124,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
         }
     }
     check(!reader.broken(), "CSV report breaks the quoting rules");
-    while (area != areas_end && is_area_ignored(settings, area->name)) ++area;
+    while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
     check(area == areas_end, "CSV report lacks an area");
     const auto totals = tables.node_totals();
     check(node_totals == static_cast<std::size_t>(totals.end() - totals.begin()),
@@ -141,7 +141,7 @@ void report(ByteSource& source, const Settings& settings) {
 
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
-    TextReport text(discard, settings.mark_passthru);
+    TextReport text(discard, true);  // as with "/f": the marker lines too
     testing::OutputCapture json_out;
     testing::OutputCapture csv_out;
     const StatFileOutcomes stat_files{{"fuzz.sta", true}};

@@ -12,7 +12,7 @@ constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 
 // The text a piece holds ends at a NUL byte, as a C string would.
 void hand_over(std::string& piece, Settings& settings, const Console& console) {
-    handle_setting_line(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
+    handle_setting_piece(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
     piece.clear();
 }
 
@@ -29,7 +29,7 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Co
     }
     if (!piece.empty()) hand_over(piece, settings, console);
 
-    if (!settings.stat_file_named) {
+    if (settings.stat_files().empty()) {
         console.problem(" ! No Statistics files specified.\r\n");
         return SettingsStatus::no_stat_files;
     }
@@ -37,12 +37,12 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Co
 }
 
 SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
-    clear_filters(settings);
+    settings.clear_filters();
 
     const char* name = file_name != nullptr ? file_name : default_config_name;
-    // As bytes: the reading drops carriage returns and stops at a Ctrl-Z
-    // itself, the same on every system, whatever a C runtime's text mode would do.
-    const FileHandle file = open_for_reading(name, ReadMode::bytes);
+    // The reading itself drops carriage returns and stops at a Ctrl-Z, the
+    // same on every system.
+    const FileHandle file = open_for_reading(name);
     if (!file) {
         console.problem("Error opening `%s'!\n\r", name);
         return SettingsStatus::cannot_open;

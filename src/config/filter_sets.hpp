@@ -29,7 +29,6 @@ class FilterSets {
     bool node_ignored(const NodeAddress& address) const;
     bool area_ignored(std::string_view name) const;
     bool hub_area(std::string_view name) const;
-    bool any_ignored_node() const { return !ignored_nodes_.empty(); }
 
   private:
     struct Hash {

@@ -2,40 +2,40 @@
 
 namespace tarnwick {
 
-void add_ignored_node(Settings& settings, const NodeAddress& address) {
-    settings.ignored_nodes.push_front(AddressItem{address});
-    settings.filter_sets.add_ignored_node(address);
+void Settings::add_ignored_node(const NodeAddress& address) {
+    filter_sets_.add_ignored_node(address);
+    ignored_nodes_.push_front(AddressItem{address});
 }
 
-void add_ignored_area(Settings& settings, std::string name) {
-    settings.filter_sets.add_ignored_area(name);
-    settings.ignored_areas.push_front(NameItem{std::move(name)});
+void Settings::add_ignored_area(std::string name) {
+    filter_sets_.add_ignored_area(name);
+    ignored_areas_.push_front(NameItem{std::move(name)});
 }
 
-void add_hub_area(Settings& settings, std::string name) {
-    settings.filter_sets.add_hub_area(name);
-    settings.hub_areas.push_front(NameItem{std::move(name)});
+void Settings::add_hub_area(std::string name) {
+    filter_sets_.add_hub_area(name);
+    hub_areas_.push_front(NameItem{std::move(name)});
 }
 
-void clear_filters(Settings& settings) {
-    settings.ignored_nodes.clear();
-    settings.ignored_areas.clear();
-    settings.hub_areas.clear();
-    settings.filter_sets.clear();
-    settings.ignore_all_areas = false;
-    settings.hub_all_areas = false;
+void Settings::clear_filters() {
+    ignored_nodes_.clear();
+    ignored_areas_.clear();
+    hub_areas_.clear();
+    filter_sets_.clear();
+    ignore_all_areas_ = false;
+    hub_all_areas_ = false;
 }
 
-bool is_area_ignored(const Settings& settings, std::string_view area_name) {
-    return settings.ignore_all_areas || settings.filter_sets.area_ignored(area_name);
+bool Settings::is_area_ignored(std::string_view area_name) const {
+    return ignore_all_areas_ || filter_sets_.area_ignored(area_name);
 }
 
-bool is_hub_area(const Settings& settings, std::string_view area_name) {
-    return settings.hub_all_areas || settings.filter_sets.hub_area(area_name);
+bool Settings::is_hub_area(std::string_view area_name) const {
+    return hub_all_areas_ || filter_sets_.hub_area(area_name);
 }
 
-bool is_node_ignored(const Settings& settings, const NodeAddress& address) {
-    return settings.filter_sets.node_ignored(address);
+bool Settings::is_node_ignored(const NodeAddress& address) const {
+    return filter_sets_.node_ignored(address);
 }
 
 }  // namespace tarnwick

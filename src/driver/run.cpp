@@ -25,9 +25,9 @@ constexpr int exit_failure = 1;
 void read_stat_files(const Settings& settings, TrafficTables& tables, const Console& console,
                      StatFileOutcomes& outcomes) {
     ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
-    for (const NameItem& item : settings.stat_files) {
+    for (const NameItem& item : settings.stat_files()) {
         const char* name = item.name.c_str();
-        const FileHandle file = open_for_reading(name, ReadMode::bytes);
+        const FileHandle file = open_for_reading(name);
         outcomes.push_back({item.name, file != nullptr});
         if (!file) {
             console.problem(" ! Unable to open statistics file (%s) for read!\n\r", name);
@@ -53,12 +53,11 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
 
 int run_report(const CommandLine& command_line, std::FILE* out, const Console& console) {
     Settings settings;
-    settings.mark_passthru = command_line.mark_passthru;
     if (read_settings(command_line.config_name, settings, console) != SettingsStatus::ok) {
         return exit_failure;
     }
 
-    const auto report = make_renderer(command_line.format, out, settings.mark_passthru);
+    const auto report = make_renderer(command_line.format, out, command_line.mark_passthru);
     report->start();
     console.note("\r\n");
 

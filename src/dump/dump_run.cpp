@@ -37,7 +37,7 @@ void report(std::FILE* out, std::FILE* err, const char* name, const char* what) 
 }
 
 bool dump_file(const char* name, ReadBuffer& buffer, std::FILE* out, std::FILE* err) {
-    const FileHandle file = open_for_reading(name, ReadMode::bytes);
+    const FileHandle file = open_for_reading(name);
     if (!file) {
         report(out, err, name, std::strerror(errno));
         return false;

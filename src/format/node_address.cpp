@@ -28,6 +28,4 @@ std::string format_address(const NodeAddress& address) {
     return std::string(text, address_chars(text, address));
 }
 
-bool same_address(const NodeAddress& a, const NodeAddress& b) { return a == b; }
-
 }  // namespace tarnwick

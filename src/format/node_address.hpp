@@ -26,9 +26,6 @@ char* address_chars(char* first, const NodeAddress& address);
 /// The address text as a string.
 std::string format_address(const NodeAddress& address);
 
-/// True when all four parts are equal.
-bool same_address(const NodeAddress& a, const NodeAddress& b);
-
 /// The address as one 64-bit key, for hashing.
 constexpr std::uint64_t address_key(const NodeAddress& a) {
     return std::uint64_t{a.zone} << 48 | std::uint64_t{a.net} << 32 | std::uint64_t{a.node} << 16 |

@@ -13,7 +13,7 @@ namespace {
 class BlockReader final : public RecordVisitor {
   public:
     BlockReader(TrafficTables& tables, const Settings& settings)
-        : tables_(tables), settings_(settings), filter_(settings.filter_sets.any_ignored_node()) {}
+        : tables_(tables), settings_(settings), filter_(settings.any_ignored_node()) {}
 
     void area_header(std::uint64_t /*offset*/, const StatRecordHeader& /*record*/,
                      const StatAreaHeader& header) override {
@@ -45,8 +45,8 @@ class BlockReader final : public RecordVisitor {
     // Only a block read to its end credits the added node.
     void block_end() override {
         TARNWICK_ASSERT(area_ != nullptr, "a block ends before any area header");
-        if (area_->area_type == passthru_area_type || settings_.added_node.zone == 0) return;
-        AreaNode& node = tables_.find_or_add_area_node(*area_, settings_.added_node);
+        if (area_->area_type == passthru_area_type || settings_.added_node().zone == 0) return;
+        AreaNode& node = tables_.find_or_add_area_node(*area_, settings_.added_node());
         node.msgs_out += header_.msgs_in;
         node.bytes_out += header_.bytes_in / 100;
     }
@@ -54,7 +54,7 @@ class BlockReader final : public RecordVisitor {
   private:
     // Asked only when some node is ignored: most hubs ignore none.
     bool counts_node(const NodeAddress& address) const {
-        return !is_node_ignored(settings_, address) || is_hub_area(settings_, header_.name());
+        return !settings_.is_node_ignored(address) || settings_.is_hub_area(header_.name());
     }
 
     TrafficTables& tables_;

@@ -122,7 +122,7 @@ void compute_report(const TrafficTables& tables, const Settings& settings,
     sink.report_begins({stat_files, bytes_of(totals.bytes_in), totals.msgs_in});
     ReportWalk walk(tables, totals, sink);
     for (const AreaEntry& area : tables.areas()) {
-        if (!is_area_ignored(settings, area.name)) walk.area(area);
+        if (!settings.is_area_ignored(area.name)) walk.area(area);
     }
     walk.node_totals();
     sink.report_ends();

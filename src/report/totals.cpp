@@ -16,7 +16,7 @@ OutboundSums outbound_sums(const AreaEntry& area) {
 InboundTotals inbound_totals(const TrafficTables& tables, const Settings& settings) {
     InboundTotals totals;
     for (const AreaEntry& area : tables.areas()) {
-        if (is_area_ignored(settings, area.name) || !outbound_sums(area).any()) continue;
+        if (settings.is_area_ignored(area.name) || !outbound_sums(area).any()) continue;
         add_count(totals.bytes_in, area.bytes_in);
         add_count(totals.msgs_in, area.msgs_in);
     }

@@ -17,20 +17,15 @@ namespace tarnwick {
 /// with its own line ends.
 class Console {
   public:
-    /// A console that writes notes too; implicit, so that a plain stream
-    /// serves wherever everything should be seen.
-    Console(std::FILE* stream) : stream_(stream) {}  // NOLINT(google-explicit-constructor)
-    Console(std::FILE* stream, bool quiet) : stream_(stream), quiet_(quiet) {}
+    /// A quiet console writes only the problems.
+    explicit Console(std::FILE* stream, bool quiet = false) : stream_(stream), quiet_(quiet) {}
 
     void note(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
     void problem(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
 
-    std::FILE* stream() const { return stream_; }
-    bool quiet() const { return quiet_; }
-
   private:
     std::FILE* stream_;
-    bool quiet_ = false;
+    bool quiet_;
 };
 
 }  // namespace tarnwick

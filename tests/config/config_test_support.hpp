@@ -11,10 +11,10 @@
 
 namespace tarnwick::config_test {
 
-/// What handle_setting_line writes on the console for one piece.
+/// What handle_setting_piece writes on the console for one piece.
 inline std::string handle(Settings& settings, std::string_view piece) {
     return testing::capture(
-        [&](std::FILE* console) { handle_setting_line(piece, settings, console); });
+        [&](std::FILE* console) { handle_setting_piece(piece, settings, Console(console)); });
 }
 
 struct StreamResult {
@@ -26,8 +26,9 @@ struct StreamResult {
 inline StreamResult read_text(Settings& settings, const std::string& text) {
     StreamResult result{{}, SettingsStatus::ok};
     std::FILE* in = testing::stream_with(text);
-    result.console = testing::capture(
-        [&](std::FILE* console) { result.status = read_setting_stream(in, settings, console); });
+    result.console = testing::capture([&](std::FILE* console) {
+        result.status = read_setting_stream(in, settings, Console(console));
+    });
     std::fclose(in);
     return result;
 }

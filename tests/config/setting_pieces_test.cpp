@@ -46,10 +46,10 @@ std::string settings_summary(const Settings& s) {
         for (const std::string& item : items) summary += ' ' + item;
     };
     std::vector<std::string> nodes;
-    for (const AddressItem& item : s.ignored_nodes) nodes.push_back(format_address(item.address));
-    add("stat_files", config_test::names(s.stat_files));
-    add("hub_areas", config_test::names(s.hub_areas));
-    add("ignored_areas", config_test::names(s.ignored_areas));
+    for (const AddressItem& item : s.ignored_nodes()) nodes.push_back(format_address(item.address));
+    add("stat_files", config_test::names(s.stat_files()));
+    add("hub_areas", config_test::names(s.hub_areas()));
+    add("ignored_areas", config_test::names(s.ignored_areas()));
     add("ignored_nodes", nodes);
     return summary;
 }
@@ -369,7 +369,7 @@ TEST(SettingStream, ReadErrorEndsTheReadingLikeTheEnd) {
     ASSERT_NE(write_only, nullptr);
     Settings s;
     std::string console = testing::capture([&](std::FILE* out) {
-        EXPECT_EQ(read_setting_stream(write_only, s, out), SettingsStatus::no_stat_files);
+        EXPECT_EQ(read_setting_stream(write_only, s, Console(out)), SettingsStatus::no_stat_files);
     });
     std::fclose(write_only);
     EXPECT_EQ(console, no_stat_files);

@@ -1,5 +1,5 @@
 // The configuration file: the keywords, their echoes and the lists
-// (handle_setting_line), the predicates, and read_settings on files.
+// (handle_setting_piece), the predicates, and read_settings on files.
 // The piece rules of the reader are in setting_pieces_test.cpp.
 #include "config/settings.hpp"
 
@@ -27,50 +27,56 @@ using config_test::handle;
 using config_test::names;
 using testing::capture;
 
+// No token holds a blank, so only an all-flag makes this name match.
+constexpr std::string_view unlisted_area = "NO SUCH AREA";
+
+bool ignores_every_area(const Settings& s) { return s.is_area_ignored(unlisted_area); }
+bool hubs_every_area(const Settings& s) { return s.is_hub_area(unlisted_area); }
+
 // ---------------------------------------------------------------------------
 // Comments, separators, keywords
 // ---------------------------------------------------------------------------
 
-TEST(HandleSettingLine, CommentCutsThePieceAtTheFirstSemicolon) {
+TEST(HandleSettingPiece, CommentCutsThePieceAtTheFirstSemicolon) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile a.dat ; b.dat\n"), "   Statfile     : a.dat\r\n");
     EXPECT_EQ(handle(s, "statfile c.dat;d.dat;e.dat\n"), "   Statfile     : c.dat\r\n");
     EXPECT_EQ(handle(s, "; statfile x.dat\n"), "");
     EXPECT_EQ(handle(s, ";\n"), "");
     EXPECT_EQ(handle(s, "foo;bar\n"), "Invalid keyword in config file: `foo'\n\r");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "a.dat"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"c.dat", "a.dat"}));
 }
 
-TEST(HandleSettingLine, BlankAndEmptyPiecesAreIgnoredSilently) {
+TEST(HandleSettingPiece, BlankAndEmptyPiecesAreIgnoredSilently) {
     Settings s;
     for (const char* piece : {"", "\n", "   \n", "\t\t", ",,,", " ,\t\r\n", "  ; comment\n"}) {
         EXPECT_EQ(handle(s, piece), "") << '"' << piece << '"';
     }
-    EXPECT_FALSE(s.stat_file_named);
-    EXPECT_TRUE(s.stat_files.empty());
+    EXPECT_TRUE(s.stat_files().empty());
 }
 
-TEST(HandleSettingLine, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
+TEST(HandleSettingPiece, SeparatorsAreBlankTabLineFeedCarriageReturnAndComma) {
     Settings s;
     EXPECT_EQ(handle(s, " \t,statfile\ta.dat,b.dat  ,, c.dat\rd.dat\n"),
               "   Statfile     : a.dat\r\n"
               "   Statfile     : b.dat\r\n"
               "   Statfile     : c.dat\r\n"
               "   Statfile     : d.dat\r\n");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"d.dat", "c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(names(s.stat_files()),
+              (std::vector<std::string>{"d.dat", "c.dat", "b.dat", "a.dat"}));
 }
 
-TEST(HandleSettingLine, OtherControlCharactersAreNoSeparators) {
+TEST(HandleSettingPiece, OtherControlCharactersAreNoSeparators) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile\va.dat\n"),
               "Invalid keyword in config file: `statfile\va.dat'\n\r");
     EXPECT_EQ(handle(s, "statfile a\fb;c\n"), "   Statfile     : a\fb\r\n");
     EXPECT_EQ(handle(s, "statfile x.dat\x1b y.dat\n"),
               "   Statfile     : x.dat\x1b\r\n   Statfile     : y.dat\r\n");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"y.dat", "x.dat\x1b", "a\fb"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"y.dat", "x.dat\x1b", "a\fb"}));
 }
 
-TEST(HandleSettingLine, KeywordsFoldOnlyAsciiLetters) {
+TEST(HandleSettingPiece, KeywordsFoldOnlyAsciiLetters) {
     Settings s;
     EXPECT_EQ(handle(s, "STATFILE a\n"), "   Statfile     : a\r\n");
     EXPECT_EQ(handle(s, "StatFile b\n"), "   Statfile     : b\r\n");
@@ -78,15 +84,15 @@ TEST(HandleSettingLine, KeywordsFoldOnlyAsciiLetters) {
     EXPECT_EQ(handle(s, "IgnoreArea X\n"), "");
     EXPECT_EQ(handle(s, "HUBAREA Y\n"), "   Hubbing Area : Y\r\n");
     EXPECT_EQ(handle(s, "AddNode 4:5/6\n"), "   Adding node  : 4:5/6.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"X"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"X"}));
     // Bytes from 0x80 up never fold, whatever a locale would say.
     EXPECT_EQ(handle(s, "st\xc1tfile c\n"), "Invalid keyword in config file: `st\xc1tfile'\n\r");
     EXPECT_EQ(handle(s, "st\xe1tfile c\n"), "Invalid keyword in config file: `st\xe1tfile'\n\r");
     // Folding is exactly a-z onto A-Z: no "clear bit 5" shortcut.
     EXPECT_EQ(handle(s, "st\x01tfile c\n"), "Invalid keyword in config file: `st\x01tfile'\n\r");
     EXPECT_EQ(handle(s, "HUB\x01REA c\n"), "Invalid keyword in config file: `HUB\x01REA'\n\r");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"b", "a"}));
 }
 
 // A piece whose first token is no keyword: the token is echoed as written
@@ -106,13 +112,12 @@ TEST_P(InvalidKeyword, IsEchoedAsWrittenAndTheRestIgnored) {
     Settings s;
     EXPECT_EQ(handle(s, row.piece),
               "Invalid keyword in config file: `" + std::string(row.token) + "'\n\r");
-    EXPECT_TRUE(s.stat_files.empty());
-    EXPECT_FALSE(s.stat_file_named);
-    EXPECT_TRUE(s.ignored_nodes.empty());
+    EXPECT_TRUE(s.stat_files().empty());
+    EXPECT_TRUE(s.ignored_nodes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HandleSettingLine, InvalidKeyword,
+    HandleSettingPiece, InvalidKeyword,
     ::testing::Values(InvalidKeywordRow{"UnknownWord", "foo bar\n", "foo"},
                       InvalidKeywordRow{"KeywordWithALetterMore", "Statfiles a.dat\n", "Statfiles"},
                       InvalidKeywordRow{"KeywordCutShort", "stat a.dat\n", "stat"},
@@ -122,30 +127,29 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidKeywordRow{"AllAlone", "all\n", "all"}),
     [](const ::testing::TestParamInfo<InvalidKeywordRow>& row) { return row.param.name; });
 
-TEST(HandleSettingLine, AKeywordLaterOnTheLineIsAnArgument) {
+TEST(HandleSettingPiece, AKeywordLaterOnTheLineIsAnArgument) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile ignorenode 1:2/3\n"),
               "   Statfile     : ignorenode\r\n   Statfile     : 1:2/3\r\n");
-    EXPECT_TRUE(s.ignored_nodes.empty());
+    EXPECT_TRUE(s.ignored_nodes().empty());
     EXPECT_EQ(handle(s, "ignorearea hubarea FOO\n"), "");
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"FOO", "hubarea"}));
-    EXPECT_TRUE(s.hub_areas.empty());
-    EXPECT_FALSE(s.hub_all_areas);
+    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"FOO", "hubarea"}));
+    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_FALSE(hubs_every_area(s));
 }
 
-TEST(HandleSettingLine, AKeywordWithoutArgumentsDoesNothing) {
+TEST(HandleSettingPiece, AKeywordWithoutArgumentsDoesNothing) {
     Settings s;
-    s.added_node = {7, 8, 9, 10};
+    s.set_added_node({7, 8, 9, 10});
     for (const char* piece : {"statfile\n", "ignorenode\n", "ignorearea\n", "hubarea\n",
                               "addnode\n", "statfile ; a.dat\n", "ADDNODE,\n"}) {
         EXPECT_EQ(handle(s, piece), "") << piece;
     }
-    EXPECT_FALSE(s.stat_file_named);
-    EXPECT_TRUE(s.stat_files.empty());
-    EXPECT_TRUE(s.ignored_nodes.empty());
-    EXPECT_TRUE(s.ignored_areas.empty());
-    EXPECT_TRUE(s.hub_areas.empty());
-    EXPECT_EQ(s.added_node, (NodeAddress{7, 8, 9, 10}));
+    EXPECT_TRUE(s.stat_files().empty());
+    EXPECT_TRUE(s.ignored_nodes().empty());
+    EXPECT_TRUE(s.ignored_areas().empty());
+    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_EQ(s.added_node(), (NodeAddress{7, 8, 9, 10}));
 }
 
 // ---------------------------------------------------------------------------
@@ -158,7 +162,7 @@ TEST(IgnoreNode, WorkingAddressCarriesPartsAlongTheLine) {
               "   Ignoring node: 1:2/3.4\n\r"
               "   Ignoring node: 1:2/5.4\n\r"
               "   Ignoring node: 1:2/5.6\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes),
+    EXPECT_EQ(addresses(s.ignored_nodes()),
               (std::vector<NodeAddress>{{1, 2, 5, 6}, {1, 2, 5, 4}, {1, 2, 3, 4}}));
 }
 
@@ -166,21 +170,21 @@ TEST(IgnoreNode, NothingCarriesOverToTheNextLine) {
     Settings s;
     handle(s, "ignorenode 1:2/3.4 5 .6\n");
     EXPECT_EQ(handle(s, "ignorenode 7\n"), "   Ignoring node: 0:0/7.0\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes).front(), (NodeAddress{0, 0, 7, 0}));
+    EXPECT_EQ(addresses(s.ignored_nodes()).front(), (NodeAddress{0, 0, 7, 0}));
 }
 
 TEST(IgnoreNode, FirstAddressStartsFromZerosNotFromTheAddedNode) {
     Settings s;
-    s.added_node = {2, 250, 100, 3};
+    s.set_added_node({2, 250, 100, 3});
     EXPECT_EQ(handle(s, "ignorenode .5\n"), "   Ignoring node: 0:0/0.5\n\r");
     EXPECT_EQ(handle(s, "ignorenode 9/8\n"), "   Ignoring node: 0:9/8.0\n\r");
-    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 100, 3}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 100, 3}));
 }
 
 TEST(IgnoreNode, AllIsAnAddress) {
     Settings s;
     EXPECT_EQ(handle(s, "ignorenode all\n"), "   Ignoring node: 0:0/0.0\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{0, 0, 0, 0}}));
+    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{0, 0, 0, 0}}));
     EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 all\n"),
               "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 1:2/0.4\n\r");
 }
@@ -193,14 +197,14 @@ TEST(IgnoreNode, EchoShowsSigned16BitParts) {
     EXPECT_EQ(handle(s, "ignorenode 32768:32767/65536.32768\n"),
               "   Ignoring node: -32768:32767/0.-32768\n\r");
     EXPECT_EQ(handle(s, "ignorenode -1:-2/-3\n"), "   Ignoring node: -1:-2/-3.0\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes).front(), (NodeAddress{65535, 65534, 65533, 0}));
+    EXPECT_EQ(addresses(s.ignored_nodes()).front(), (NodeAddress{65535, 65534, 65533, 0}));
 }
 
 TEST(IgnoreNode, DuplicatesAreHeldTwice) {
     Settings s;
     handle(s, "ignorenode 1:2/3 1:2/3\n");
     handle(s, "ignorenode 1:2/3\n");
-    EXPECT_EQ(addresses(s.ignored_nodes),
+    EXPECT_EQ(addresses(s.ignored_nodes()),
               (std::vector<NodeAddress>{{1, 2, 3, 0}, {1, 2, 3, 0}, {1, 2, 3, 0}}));
 }
 
@@ -219,50 +223,51 @@ TEST(IgnoreNode, MalformedTextDrawsNoMessage) {
 TEST(IgnoreArea, AllSetsTheFlagAndNamesStillGoIn) {
     Settings s;
     EXPECT_EQ(handle(s, "ignorearea all\n"), "");
-    EXPECT_TRUE(s.ignore_all_areas);
-    EXPECT_TRUE(s.ignored_areas.empty());
+    EXPECT_TRUE(ignores_every_area(s));
+    EXPECT_TRUE(s.ignored_areas().empty());
     EXPECT_EQ(handle(s, "ignorearea FOO\n"), "");
     EXPECT_EQ(handle(s, "ignorearea A ALL b\n"), "");
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"b", "A", "FOO"}));
-    EXPECT_FALSE(s.hub_all_areas);
+    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"b", "A", "FOO"}));
+    EXPECT_FALSE(hubs_every_area(s));
 }
 
 TEST(IgnoreArea, NamesKeepTheirCaseAndDuplicates) {
     Settings s;
     handle(s, "ignorearea Net_Dev net_dev NET_DEV\n");
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"NET_DEV", "net_dev", "Net_Dev"}));
-    EXPECT_FALSE(s.ignore_all_areas);
+    EXPECT_EQ(names(s.ignored_areas()),
+              (std::vector<std::string>{"NET_DEV", "net_dev", "Net_Dev"}));
+    EXPECT_FALSE(ignores_every_area(s));
 }
 
 TEST(IgnoreArea, OnlyTheWordAllIsSpecial) {
     Settings s;
     handle(s, "ignorearea all. alls al \xc1LL\n");
-    EXPECT_FALSE(s.ignore_all_areas);
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"\xc1LL", "al", "alls", "all."}));
+    EXPECT_FALSE(ignores_every_area(s));
+    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"\xc1LL", "al", "alls", "all."}));
     handle(s, "ignorearea aLl\n");
-    EXPECT_TRUE(s.ignore_all_areas);
+    EXPECT_TRUE(ignores_every_area(s));
 }
 
 TEST(HubArea, EchoesEachNamedAreaButNotAll) {
     Settings s;
     EXPECT_EQ(handle(s, "hubarea X ALL y\n"), "   Hubbing Area : X\r\n   Hubbing Area : y\r\n");
-    EXPECT_TRUE(s.hub_all_areas);
-    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"y", "X"}));
-    EXPECT_FALSE(s.ignore_all_areas);
-    EXPECT_TRUE(s.ignored_areas.empty());
+    EXPECT_TRUE(hubs_every_area(s));
+    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"y", "X"}));
+    EXPECT_FALSE(ignores_every_area(s));
+    EXPECT_TRUE(s.ignored_areas().empty());
 }
 
 TEST(HubArea, AllAloneSetsTheFlagSilently) {
     Settings s;
     EXPECT_EQ(handle(s, "hubarea ALL\n"), "");
-    EXPECT_TRUE(s.hub_all_areas);
-    EXPECT_TRUE(s.hub_areas.empty());
+    EXPECT_TRUE(hubs_every_area(s));
+    EXPECT_TRUE(s.hub_areas().empty());
 }
 
 TEST(HubArea, NameIsEchoedByteForByte) {
     Settings s;
     EXPECT_EQ(handle(s, "hubarea Caf\xe9%s\n"), "   Hubbing Area : Caf\xe9%s\r\n");
-    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"Caf\xe9%s"}));
+    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"Caf\xe9%s"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -273,44 +278,44 @@ TEST(AddNode, OnlyTheFirstArgumentCounts) {
     Settings s;
     EXPECT_EQ(handle(s, "addnode 2:250/100 2:250/101\n"),
               "   Adding node  : 2:250/100.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 100, 0}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 100, 0}));
 }
 
 TEST(AddNode, StartsFromTheCurrentAddedNode) {
     Settings s;
     handle(s, "addnode 2:250/100 2:250/101\n");
     EXPECT_EQ(handle(s, "addnode 5\n"), "   Adding node  : 2:250/5.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 5, 0}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 5, 0}));
     EXPECT_EQ(handle(s, "addnode .7\n"), "   Adding node  : 2:250/5.7 to non-Passthru areas.\n\r");
     EXPECT_EQ(handle(s, "addnode 9\n"), "   Adding node  : 2:250/9.7 to non-Passthru areas.\n\r");
     EXPECT_EQ(handle(s, "addnode 3:4/5.\n"),
               "   Adding node  : 3:4/5.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(s.added_node, (NodeAddress{3, 4, 5, 0}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{3, 4, 5, 0}));
 }
 
 TEST(AddNode, StartsFromZerosAtProgramStart) {
     Settings s;
     EXPECT_EQ(handle(s, "addnode 100\n"), "   Adding node  : 0:0/100.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(s.added_node, (NodeAddress{0, 0, 100, 0}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{0, 0, 100, 0}));
 }
 
 TEST(AddNode, DoesNotUseTheIgnoreNodeWorkingAddress) {
     Settings s;
     handle(s, "ignorenode 1:2/3.4\n");
     EXPECT_EQ(handle(s, "addnode 5\n"), "   Adding node  : 0:0/5.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{1, 2, 3, 4}}));
+    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 3, 4}}));
 }
 
 TEST(AddNode, EchoShowsSigned16BitParts) {
     Settings s;
     EXPECT_EQ(handle(s, "addnode 65535:32768/65535.40000\n"),
               "   Adding node  : -1:-32768/-1.-25536 to non-Passthru areas.\n\r");
-    EXPECT_EQ(s.added_node, (NodeAddress{65535, 32768, 65535, 40000}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{65535, 32768, 65535, 40000}));
 }
 
 TEST(AddNode, AllIsAnAddress) {
     Settings s;
-    s.added_node = {2, 250, 100, 1};
+    s.set_added_node({2, 250, 100, 1});
     EXPECT_EQ(handle(s, "addnode all\n"), "   Adding node  : 2:250/0.1 to non-Passthru areas.\n\r");
 }
 
@@ -322,56 +327,46 @@ TEST(StatFile, NamesAreEchoedInOrderAndListedNewestFirst) {
     Settings s;
     EXPECT_EQ(handle(s, "STATFILE a.dat,b.dat ; old.dat\n"),
               "   Statfile     : a.dat\r\n   Statfile     : b.dat\r\n");
-    EXPECT_TRUE(s.stat_file_named);
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"b.dat", "a.dat"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"b.dat", "a.dat"}));
     handle(s, "statfile c.dat\n");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
 }
 
 TEST(StatFile, AllIsAFileNameAndDuplicatesAreKept) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile all ALL all\n"),
               "   Statfile     : all\r\n   Statfile     : ALL\r\n   Statfile     : all\r\n");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"all", "ALL", "all"}));
-    EXPECT_FALSE(s.ignore_all_areas);
-    EXPECT_FALSE(s.hub_all_areas);
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"all", "ALL", "all"}));
+    EXPECT_FALSE(ignores_every_area(s));
+    EXPECT_FALSE(hubs_every_area(s));
 }
 
 TEST(StatFile, NameIsNotTriedHere) {
     Settings s;
     EXPECT_EQ(handle(s, "statfile /no/such/dir/x.dat\n"),
               "   Statfile     : /no/such/dir/x.dat\r\n");
-    EXPECT_TRUE(s.stat_file_named);
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"/no/such/dir/x.dat"}));
 }
 
-TEST(StatFile, NamedFlagStaysOnceSet) {
+TEST(StatFile, ANamedFileStaysNamed) {
     Settings s;
     handle(s, "statfile a\n");
     handle(s, "statfile\n");
     handle(s, "foo\n");
-    EXPECT_TRUE(s.stat_file_named);
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"a"}));
 }
 
-TEST(HandleSettingLine, ListsAreIndependent) {
+TEST(HandleSettingPiece, ListsAreIndependent) {
     Settings s;
     handle(s, "ignorearea A\n");
     handle(s, "hubarea B\n");
     handle(s, "statfile C\n");
     handle(s, "ignorenode 1:2/3\n");
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"A"}));
-    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"B"}));
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"C"}));
-    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{1, 2, 3, 0}}));
-    EXPECT_EQ(s.added_node, (NodeAddress{}));
-    EXPECT_FALSE(s.mark_passthru);
-}
-
-TEST(HandleSettingLine, NeverTouchesMarkPassthru) {
-    Settings s;
-    s.mark_passthru = true;
-    handle(s, "statfile /f\n");
-    handle(s, "/f\n");
-    EXPECT_TRUE(s.mark_passthru);
+    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 3, 0}}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{}));
 }
 
 // ---------------------------------------------------------------------------
@@ -382,12 +377,13 @@ TEST(HandleSettingLine, NeverTouchesMarkPassthru) {
 struct AreaList {
     const char* name;
     const char* keyword;
-    bool (*matches)(const Settings&, std::string_view);
-    bool (*other_matches)(const Settings&, std::string_view);  // the other list's predicate
+    bool (Settings::*matches)(std::string_view) const;
+    bool (Settings::*other_matches)(std::string_view) const;  // the other list's predicate
 };
 
-const AreaList ignored_areas{"IgnoredAreas", "ignorearea", is_area_ignored, is_hub_area};
-const AreaList hub_areas{"HubAreas", "hubarea", is_hub_area, is_area_ignored};
+const AreaList ignored_areas{"IgnoredAreas", "ignorearea", &Settings::is_area_ignored,
+                             &Settings::is_hub_area};
+const AreaList hub_areas{"HubAreas", "hubarea", &Settings::is_hub_area, &Settings::is_area_ignored};
 
 // The names after the keyword, an area name asked about, and whether it matches.
 struct AreaMatchRow {
@@ -406,8 +402,8 @@ TEST_P(AreaPredicates, MatchOnlyTheirOwnList) {
     const auto& [list, row] = GetParam();
     Settings s;
     handle(s, std::string(list.keyword) + " " + row.listed + "\n");
-    EXPECT_EQ(list.matches(s, row.area), row.matches);
-    EXPECT_FALSE(list.other_matches(s, row.area));
+    EXPECT_EQ((s.*list.matches)(row.area), row.matches);
+    EXPECT_FALSE((s.*list.other_matches)(row.area));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -444,32 +440,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Predicates, IsNodeIgnoredNeedsAllFourParts) {
     Settings s;
-    EXPECT_FALSE(is_node_ignored(s, {0, 0, 0, 0}));
+    EXPECT_FALSE(s.is_node_ignored({0, 0, 0, 0}));
     handle(s, "ignorenode 2:250/101 1:2/3.4\n");
-    EXPECT_TRUE(is_node_ignored(s, {2, 250, 101, 0}));
-    EXPECT_TRUE(is_node_ignored(s, {1, 2, 3, 4}));
-    EXPECT_FALSE(is_node_ignored(s, {2, 250, 101, 1}));  // a point is a node of its own
-    EXPECT_FALSE(is_node_ignored(s, {1, 2, 3, 0}));
-    EXPECT_FALSE(is_node_ignored(s, {3, 250, 101, 0}));
-    EXPECT_FALSE(is_node_ignored(s, {0, 0, 0, 0}));
-    EXPECT_FALSE(is_node_ignored(s, {2, 250, 101, 4}));
+    EXPECT_TRUE(s.is_node_ignored({2, 250, 101, 0}));
+    EXPECT_TRUE(s.is_node_ignored({1, 2, 3, 4}));
+    EXPECT_FALSE(s.is_node_ignored({2, 250, 101, 1}));  // a point is a node of its own
+    EXPECT_FALSE(s.is_node_ignored({1, 2, 3, 0}));
+    EXPECT_FALSE(s.is_node_ignored({3, 250, 101, 0}));
+    EXPECT_FALSE(s.is_node_ignored({0, 0, 0, 0}));
+    EXPECT_FALSE(s.is_node_ignored({2, 250, 101, 4}));
 }
 
 TEST(Predicates, IgnoreNodeAllIgnoresOnlyTheZeroAddress) {
     Settings s;
     handle(s, "ignorenode all\n");
-    EXPECT_TRUE(is_node_ignored(s, {0, 0, 0, 0}));
-    EXPECT_FALSE(is_node_ignored(s, {1, 2, 3, 0}));
+    EXPECT_TRUE(s.is_node_ignored({0, 0, 0, 0}));
+    EXPECT_FALSE(s.is_node_ignored({1, 2, 3, 0}));
 }
 
 TEST(Predicates, IgnoreNodeWorkingAddressesAreAllIgnored) {
     Settings s;
     handle(s, "ignorenode 1:2/3.4 5 .6\n");
-    EXPECT_TRUE(is_node_ignored(s, {1, 2, 3, 4}));
-    EXPECT_TRUE(is_node_ignored(s, {1, 2, 5, 4}));
-    EXPECT_TRUE(is_node_ignored(s, {1, 2, 5, 6}));
-    EXPECT_FALSE(is_node_ignored(s, {1, 2, 5, 0}));
-    EXPECT_FALSE(is_node_ignored(s, {0, 0, 0, 6}));
+    EXPECT_TRUE(s.is_node_ignored({1, 2, 3, 4}));
+    EXPECT_TRUE(s.is_node_ignored({1, 2, 5, 4}));
+    EXPECT_TRUE(s.is_node_ignored({1, 2, 5, 6}));
+    EXPECT_FALSE(s.is_node_ignored({1, 2, 5, 0}));
+    EXPECT_FALSE(s.is_node_ignored({0, 0, 0, 6}));
 }
 
 // ---------------------------------------------------------------------------
@@ -501,7 +497,8 @@ class ReadSettingsFile : public ::testing::Test {
     }
 
     std::string read(const char* name, Settings& s, SettingsStatus& status) {
-        return capture([&](std::FILE* console) { status = read_settings(name, s, console); });
+        return capture(
+            [&](std::FILE* console) { status = read_settings(name, s, Console(console)); });
     }
 
     std::filesystem::path dir_;
@@ -528,11 +525,11 @@ TEST_F(ReadSettingsFile, PrintsBannerEchoesAndReturnsOk) {
                            "   Statfile     : a.dat\r\n"
                            "   Statfile     : b.dat\r\n"
                            "   Statfile     : c.dat\r\n");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
-    EXPECT_EQ(names(s.ignored_areas), (std::vector<std::string>{"LOCAL"}));
-    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"Tech"}));
-    EXPECT_EQ(addresses(s.ignored_nodes), (std::vector<NodeAddress>{{1, 2, 5, 4}, {1, 2, 3, 4}}));
-    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 100, 0}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"LOCAL"}));
+    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"Tech"}));
+    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 5, 4}, {1, 2, 3, 4}}));
+    EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 100, 0}));
 }
 
 TEST_F(ReadSettingsFile, MissingFileGivesTheOpenErrorAndNoBanner) {
@@ -608,33 +605,8 @@ TEST_F(ReadSettingsFile, NoStatisticsFileMessageComesAfterAllEchoes) {
     EXPECT_EQ(status, SettingsStatus::no_stat_files);
 }
 
-TEST_F(ReadSettingsFile, MarkPassthruSurvives) {
-    const std::string path = write("hub.cfg", "statfile a.dat\n");
-    for (const bool mark : {false, true}) {
-        Settings s;
-        s.mark_passthru = mark;
-        SettingsStatus status{};
-        read(path.c_str(), s, status);
-        EXPECT_EQ(status, SettingsStatus::ok);
-        EXPECT_EQ(s.mark_passthru, mark);
-    }
-}
-
-TEST_F(ReadSettingsFile, MarkPassthruSurvivesFailures) {
-    const std::string path = write("empty.cfg", "");
-    Settings s;
-    s.mark_passthru = true;
-    SettingsStatus status{};
-    read(path.c_str(), s, status);
-    EXPECT_EQ(status, SettingsStatus::no_stat_files);
-    EXPECT_TRUE(s.mark_passthru);
-    read((dir_ / "missing").string().c_str(), s, status);
-    EXPECT_EQ(status, SettingsStatus::cannot_open);
-    EXPECT_TRUE(s.mark_passthru);
-}
-
-// Reading a file first empties the three filter lists and the two all-flags;
-// added_node, stat_files, stat_file_named and mark_passthru are left alone.
+// Reading a file first empties the three filter lists, with the sets that
+// answer for them, and the two all-flags; added_node and stat_files are left alone.
 TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
     Settings s;
     handle(s, "ignorenode 9:9/9\n");
@@ -642,23 +614,24 @@ TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
     handle(s, "hubarea all OLDHUB\n");
     handle(s, "addnode 2:250/100.3\n");
     handle(s, "statfile old.dat\n");
-    s.mark_passthru = true;
     const std::string path = write("hub.cfg", "addnode 7\nhubarea NEW\n");
     SettingsStatus status{};
     const std::string console = read(path.c_str(), s, status);
     EXPECT_EQ(console, banner +
                            "   Adding node  : 2:250/7.3 to non-Passthru areas.\n\r"
                            "   Hubbing Area : NEW\r\n");
-    EXPECT_EQ(status, SettingsStatus::ok);  // stat_file_named was kept
-    EXPECT_TRUE(s.ignored_nodes.empty());
-    EXPECT_TRUE(s.ignored_areas.empty());
-    EXPECT_FALSE(s.ignore_all_areas);
-    EXPECT_EQ(names(s.hub_areas), (std::vector<std::string>{"NEW"}));
-    EXPECT_FALSE(s.hub_all_areas);
-    EXPECT_EQ(s.added_node, (NodeAddress{2, 250, 7, 3}));
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"old.dat"}));
-    EXPECT_TRUE(s.stat_file_named);
-    EXPECT_TRUE(s.mark_passthru);
+    EXPECT_EQ(status, SettingsStatus::ok);  // old.dat is still named
+    EXPECT_TRUE(s.ignored_nodes().empty());
+    EXPECT_TRUE(s.ignored_areas().empty());
+    EXPECT_FALSE(ignores_every_area(s));
+    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"NEW"}));
+    EXPECT_FALSE(hubs_every_area(s));
+    EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 7, 3}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"old.dat"}));
+    EXPECT_FALSE(s.is_node_ignored({9, 9, 9, 0}));
+    EXPECT_FALSE(s.is_area_ignored("OLD"));
+    EXPECT_FALSE(s.is_hub_area("OLDHUB"));
+    EXPECT_TRUE(s.is_hub_area("NEW"));
 }
 
 TEST_F(ReadSettingsFile, FilterListsAreEmptiedEvenWhenTheFileIsMissing) {
@@ -669,11 +642,14 @@ TEST_F(ReadSettingsFile, FilterListsAreEmptiedEvenWhenTheFileIsMissing) {
     SettingsStatus status{};
     read((dir_ / "missing").string().c_str(), s, status);
     EXPECT_EQ(status, SettingsStatus::cannot_open);
-    EXPECT_TRUE(s.ignored_nodes.empty());
-    EXPECT_TRUE(s.ignored_areas.empty());
-    EXPECT_TRUE(s.hub_areas.empty());
-    EXPECT_FALSE(s.ignore_all_areas);
-    EXPECT_FALSE(s.hub_all_areas);
+    EXPECT_TRUE(s.ignored_nodes().empty());
+    EXPECT_TRUE(s.ignored_areas().empty());
+    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_FALSE(ignores_every_area(s));
+    EXPECT_FALSE(hubs_every_area(s));
+    EXPECT_FALSE(s.is_node_ignored({9, 9, 9, 0}));
+    EXPECT_FALSE(s.is_area_ignored("OLD"));
+    EXPECT_FALSE(s.is_hub_area("OLDHUB"));
 }
 
 TEST_F(ReadSettingsFile, ReadsCtrlZAndCarriageReturnsAsText) {
@@ -688,7 +664,7 @@ TEST_F(ReadSettingsFile, ReadsCtrlZAndCarriageReturnsAsText) {
                                                  "   Statfile     : a.dat\r\n"
                                                  "   Statfile     : b.dat\r\n"
                                                  "   Statfile     : c.dat\r\n");
-    EXPECT_EQ(names(s.stat_files), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
 }
 
 TEST_F(ReadSettingsFile, FileOfNulsNamesNothing) {

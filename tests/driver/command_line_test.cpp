@@ -1,9 +1,11 @@
-// The command line: each combination of arguments, and the
-// rules behind it (only the first two arguments count, "/f" in any case).
+// The command line, one named row per case: the options before the
+// positionals (--format, --quiet, --help, --version and "--"), and the
+// positionals themselves (only the first two arguments count, "/f" in any case).
 #include "driver/command_line.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,76 +15,277 @@ namespace tarnwick {
 namespace {
 
 struct CommandLineRow {
-    std::vector<const char*> args;      // after the program name
-    std::optional<std::string> config;  // nullopt: the default, "TARNWICK.CFG"
-    bool mark_passthru;
+    const char* name;
+    std::vector<const char*> args;           // after the program name
+    std::optional<std::string> config = {};  // none: the default configuration file
+    bool mark_passthru = false;
+    ReportFormat format = ReportFormat::text;
+    bool quiet = false;
+    Request request = Request::report;
+    std::string problem = {};  // for Request::bad_option
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) {
-    *os << '[';
+    *os << row.name << " [";
     for (const char* arg : row.args) *os << " \"" << arg << '"';
     *os << " ]";
 }
 
-class CommandLineTable : public ::testing::TestWithParam<CommandLineRow> {};
-
-TEST_P(CommandLineTable, GivesTheConfigurationFileAndTheSwitch) {
-    const CommandLineRow& row = GetParam();
-    const CommandLine line = parse_command_line(row.args);
-    if (row.config) {
-        ASSERT_NE(line.config_name, nullptr);
-        EXPECT_EQ(std::string(line.config_name), *row.config);
-        // The name is the argument itself, not a copy that could differ.
-        EXPECT_EQ(line.config_name, row.args.front());
-    } else {
+void expect_config_name(const CommandLine& line, const CommandLineRow& row) {
+    if (!row.config) {
         EXPECT_EQ(line.config_name, nullptr) << "names \"" << line.config_name << '"';
+        return;
     }
-    EXPECT_EQ(line.mark_passthru, row.mark_passthru);
+    ASSERT_NE(line.config_name, nullptr);
+    EXPECT_EQ(std::string(line.config_name), *row.config);
+    // The name is one of the arguments itself, not a copy that could differ.
+    EXPECT_NE(std::ranges::find(row.args, line.config_name), row.args.end());
 }
 
-// Every combination of arguments, one row each.
-INSTANTIATE_TEST_SUITE_P(EveryCombination, CommandLineTable,
-                         ::testing::Values(CommandLineRow{{}, std::nullopt, false},
-                                           CommandLineRow{{"/f"}, std::nullopt, true},
-                                           CommandLineRow{{"/F", "hub.cfg"}, std::nullopt, true},
-                                           CommandLineRow{{"hub.cfg"}, "hub.cfg", false},
-                                           CommandLineRow{{"hub.cfg", "/F"}, "hub.cfg", true},
-                                           CommandLineRow{
-                                               {"hub.cfg", "x", "/f"}, "hub.cfg", false}));
+class CommandLineTable : public ::testing::TestWithParam<CommandLineRow> {};
+
+TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
+    const CommandLineRow& row = GetParam();
+    const CommandLine line = parse_command_line(row.args);
+    EXPECT_EQ(line.request, row.request);
+    EXPECT_EQ(line.problem, row.problem);
+    if (row.request != Request::report) return;
+    EXPECT_EQ(line.format, row.format);
+    EXPECT_EQ(line.quiet, row.quiet);
+    EXPECT_EQ(line.mark_passthru, row.mark_passthru);
+    expect_config_name(line, row);
+}
+
+std::string row_name(const ::testing::TestParamInfo<CommandLineRow>& info) {
+    return info.param.name;
+}
+
+constexpr auto json = ReportFormat::json;
+constexpr auto csv = ReportFormat::csv;
+constexpr auto help = Request::help;
+constexpr auto version = Request::version;
+constexpr auto bad_option = Request::bad_option;
+
+// Every combination of the two positionals, one row each.
+INSTANTIATE_TEST_SUITE_P(
+    EveryCombination, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "NoArguments", .args = {}},
+                      CommandLineRow{.name = "SwitchAlone", .args = {"/f"}, .mark_passthru = true},
+                      CommandLineRow{.name = "SwitchFirstHidesTheName",
+                                     .args = {"/F", "hub.cfg"},
+                                     .mark_passthru = true},
+                      CommandLineRow{.name = "NameAlone", .args = {"hub.cfg"}, .config = "hub.cfg"},
+                      CommandLineRow{.name = "NameThenSwitch",
+                                     .args = {"hub.cfg", "/F"},
+                                     .config = "hub.cfg",
+                                     .mark_passthru = true},
+                      CommandLineRow{.name = "SwitchThirdIsIgnored",
+                                     .args = {"hub.cfg", "x", "/f"},
+                                     .config = "hub.cfg"}),
+    row_name);
 
 // The rules behind those combinations.
 INSTANTIATE_TEST_SUITE_P(
     Rules, CommandLineTable,
     ::testing::Values(
         // Either case of the switch in either of the first two places.
-        CommandLineRow{{"/F"}, std::nullopt, true},
-        CommandLineRow{{"/f", "hub.cfg"}, std::nullopt, true},
-        CommandLineRow{{"hub.cfg", "/f"}, "hub.cfg", true},
+        CommandLineRow{.name = "UpperCaseSwitchAlone", .args = {"/F"}, .mark_passthru = true},
+        CommandLineRow{
+            .name = "LowerCaseSwitchFirst", .args = {"/f", "hub.cfg"}, .mark_passthru = true},
+        CommandLineRow{.name = "LowerCaseSwitchSecond",
+                       .args = {"hub.cfg", "/f"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true},
         // A first "/f" hides the second argument: neither switch nor name.
-        CommandLineRow{{"/f", "/f"}, std::nullopt, true},
-        CommandLineRow{{"/F", "/f", "hub.cfg"}, std::nullopt, true},
-        CommandLineRow{{"/f", "x", "y", "z"}, std::nullopt, true},
+        CommandLineRow{
+            .name = "SwitchFirstHidesASecondSwitch", .args = {"/f", "/f"}, .mark_passthru = true},
+        CommandLineRow{.name = "SwitchFirstHidesASecondSwitchAndTheThirdIsIgnored",
+                       .args = {"/F", "/f", "hub.cfg"},
+                       .mark_passthru = true},
+        CommandLineRow{.name = "SwitchFirstThenMoreArguments",
+                       .args = {"/f", "x", "y", "z"},
+                       .mark_passthru = true},
         // A third or later argument is never looked at.
-        CommandLineRow{{"hub.cfg", "x", "/F"}, "hub.cfg", false},
-        CommandLineRow{{"hub.cfg", "x", "y", "/f"}, "hub.cfg", false},
-        CommandLineRow{{"hub.cfg", "other.cfg"}, "hub.cfg", false},
+        CommandLineRow{.name = "UpperCaseSwitchThirdIsIgnored",
+                       .args = {"hub.cfg", "x", "/F"},
+                       .config = "hub.cfg"},
+        CommandLineRow{.name = "SwitchFourthIsIgnored",
+                       .args = {"hub.cfg", "x", "y", "/f"},
+                       .config = "hub.cfg"},
+        CommandLineRow{
+            .name = "SecondNameIsIgnored", .args = {"hub.cfg", "other.cfg"}, .config = "hub.cfg"},
         // Only the exact two characters are the switch.
-        CommandLineRow{{"-f"}, "-f", false}, CommandLineRow{{"f"}, "f", false},
-        CommandLineRow{{"/"}, "/", false}, CommandLineRow{{"/ff"}, "/ff", false},
-        CommandLineRow{{"/f "}, "/f ", false}, CommandLineRow{{" /f"}, " /f", false},
-        CommandLineRow{{"\\f"}, "\\f", false}, CommandLineRow{{"/g"}, "/g", false},
-        CommandLineRow{{"/fx"}, "/fx", false}, CommandLineRow{{"//f"}, "//f", false},
-        CommandLineRow{{"hub.cfg", "-f"}, "hub.cfg", false},
-        CommandLineRow{{"hub.cfg", "/ff"}, "hub.cfg", false},
-        CommandLineRow{{"hub.cfg", "F"}, "hub.cfg", false},
+        CommandLineRow{.name = "DashFIsAName", .args = {"-f"}, .config = "-f"},
+        CommandLineRow{.name = "FIsAName", .args = {"f"}, .config = "f"},
+        CommandLineRow{.name = "SlashIsAName", .args = {"/"}, .config = "/"},
+        CommandLineRow{.name = "SlashFFIsAName", .args = {"/ff"}, .config = "/ff"},
+        CommandLineRow{.name = "SwitchWithTrailingBlankIsAName", .args = {"/f "}, .config = "/f "},
+        CommandLineRow{.name = "SwitchWithLeadingBlankIsAName", .args = {" /f"}, .config = " /f"},
+        CommandLineRow{.name = "BackslashFIsAName", .args = {"\\f"}, .config = "\\f"},
+        CommandLineRow{.name = "SlashGIsAName", .args = {"/g"}, .config = "/g"},
+        CommandLineRow{.name = "SlashFXIsAName", .args = {"/fx"}, .config = "/fx"},
+        CommandLineRow{.name = "DoubleSlashFIsAName", .args = {"//f"}, .config = "//f"},
+        CommandLineRow{
+            .name = "DashFSecondIsNoSwitch", .args = {"hub.cfg", "-f"}, .config = "hub.cfg"},
+        CommandLineRow{
+            .name = "SlashFFSecondIsNoSwitch", .args = {"hub.cfg", "/ff"}, .config = "hub.cfg"},
+        CommandLineRow{.name = "FSecondIsNoSwitch", .args = {"hub.cfg", "F"}, .config = "hub.cfg"},
         // Folding is ASCII only: no other byte stands for "f" or "F".
-        CommandLineRow{{"/\xc6"}, "/\xc6", false}, CommandLineRow{{"/\xe6"}, "/\xe6", false},
-        CommandLineRow{{"/\x06"}, "/\x06", false},
+        CommandLineRow{.name = "LatinCapitalAeIsNoF", .args = {"/\xc6"}, .config = "/\xc6"},
+        CommandLineRow{.name = "LatinSmallAeIsNoF", .args = {"/\xe6"}, .config = "/\xe6"},
+        CommandLineRow{.name = "FWithoutBit6IsNoF", .args = {"/\x06"}, .config = "/\x06"},
         // An empty argument is a (strange) file name, not "no argument".
-        CommandLineRow{{""}, "", false}, CommandLineRow{{"", "/f"}, "", true},
+        CommandLineRow{.name = "EmptyArgumentIsAName", .args = {""}, .config = ""},
+        CommandLineRow{
+            .name = "EmptyNameThenSwitch", .args = {"", "/f"}, .config = "", .mark_passthru = true},
         // Any file name, also one that reads like a keyword or an address.
-        CommandLineRow{{"TARNWICK.CFG", "/F"}, "TARNWICK.CFG", true},
-        CommandLineRow{{"statfile"}, "statfile", false}));
+        CommandLineRow{.name = "DefaultNameGivenThenSwitch",
+                       .args = {"TARNWICK.CFG", "/F"},
+                       .config = "TARNWICK.CFG",
+                       .mark_passthru = true},
+        CommandLineRow{.name = "KeywordIsAName", .args = {"statfile"}, .config = "statfile"}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "Text", .args = {"--format=text"}},
+                      CommandLineRow{.name = "Json", .args = {"--format=json"}, .format = json},
+                      CommandLineRow{.name = "CsvThenName",
+                                     .args = {"--format=csv", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .format = csv},
+                      CommandLineRow{.name = "JsonThenSwitch",
+                                     .args = {"--format=json", "/f"},
+                                     .mark_passthru = true,
+                                     .format = json},
+                      CommandLineRow{.name = "JsonThenNameAndSwitch",
+                                     .args = {"--format=json", "hub.cfg", "/F"},
+                                     .config = "hub.cfg",
+                                     .mark_passthru = true,
+                                     .format = json},
+                      CommandLineRow{.name = "TheLastOfSeveralCounts",
+                                     .args = {"--format=csv", "--format=json"},
+                                     .format = json}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Quiet, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "Alone", .args = {"--quiet"}, .quiet = true},
+                      CommandLineRow{.name = "BeforeAFormatAndAName",
+                                     .args = {"--quiet", "--format=json", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .format = json,
+                                     .quiet = true},
+                      CommandLineRow{.name = "AfterAFormatThenSwitch",
+                                     .args = {"--format=csv", "--quiet", "/f"},
+                                     .mark_passthru = true,
+                                     .format = csv,
+                                     .quiet = true},
+                      CommandLineRow{.name = "WithFormatNameAndSwitch",
+                                     .args = {"--quiet", "--format=text", "hub.cfg", "/f"},
+                                     .config = "hub.cfg",
+                                     .mark_passthru = true,
+                                     .quiet = true}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    EndOfOptions, CommandLineTable,
+    ::testing::Values(
+        // "--" lets a configuration file's name begin with "--".
+        CommandLineRow{
+            .name = "NameBeginningWithDashes", .args = {"--", "--odd.cfg"}, .config = "--odd.cfg"},
+        CommandLineRow{.name = "HelpAfterItIsAName",
+                       .args = {"--quiet", "--", "--help", "/f"},
+                       .config = "--help",
+                       .mark_passthru = true,
+                       .quiet = true},
+        CommandLineRow{.name = "Alone", .args = {"--"}},
+        CommandLineRow{.name = "ASecondIsAName", .args = {"--", "--"}, .config = "--"},
+        // Options are only the leading arguments: later ones are positionals as before.
+        CommandLineRow{.name = "FormatAfterANameIsNoOption",
+                       .args = {"hub.cfg", "--format=json"},
+                       .config = "hub.cfg"},
+        CommandLineRow{.name = "QuietAfterANameIsNoOption",
+                       .args = {"hub.cfg", "--quiet"},
+                       .config = "hub.cfg"},
+        CommandLineRow{.name = "UnknownOptionAfterTheSwitchIsHidden",
+                       .args = {"/f", "--bogus"},
+                       .mark_passthru = true},
+        // A single dash is no option.
+        CommandLineRow{
+            .name = "SingleDashIsAName", .args = {"-", "/f"}, .config = "-", .mark_passthru = true},
+        CommandLineRow{.name = "ShortOptionIsAName", .args = {"-q"}, .config = "-q"}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpAndVersion, CommandLineTable,
+    ::testing::Values(
+        CommandLineRow{.name = "LongHelp", .args = {"--help"}, .request = help},
+        CommandLineRow{.name = "ShortHelp", .args = {"-h"}, .request = help},
+        CommandLineRow{
+            .name = "VersionBeforeAName", .args = {"--version", "hub.cfg"}, .request = version},
+        // Anywhere among the options.
+        CommandLineRow{.name = "HelpAfterOtherOptions",
+                       .args = {"--format=json", "--quiet", "--help"},
+                       .request = help},
+        CommandLineRow{
+            .name = "VersionAfterQuiet", .args = {"--quiet", "--version"}, .request = version},
+        // The first of them answers.
+        CommandLineRow{
+            .name = "VersionBeforeHelp", .args = {"--version", "--help"}, .request = version},
+        // "-h" only as the very first argument.
+        CommandLineRow{.name = "ShortHelpAfterAnOptionIsAName",
+                       .args = {"--quiet", "-h"},
+                       .config = "-h",
+                       .quiet = true},
+        CommandLineRow{
+            .name = "ShortHelpSecondIsIgnored", .args = {"hub.cfg", "-h"}, .config = "hub.cfg"}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    BadOptions, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "Unknown",
+                                     .args = {"--foo"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--foo'"},
+                      CommandLineRow{.name = "UnknownFormat",
+                                     .args = {"--format=xml"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'xml' (use text, json or csv)"},
+                      CommandLineRow{.name = "FormatWithoutValue",
+                                     .args = {"--format"},
+                                     .request = bad_option,
+                                     .problem = "invalid format '' (use text, json or csv)"},
+                      CommandLineRow{.name = "FormatWithEmptyValue",
+                                     .args = {"--format="},
+                                     .request = bad_option,
+                                     .problem = "invalid format '' (use text, json or csv)"},
+                      CommandLineRow{.name = "FormatInUpperCase",
+                                     .args = {"--format=JSON"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'JSON' (use text, json or csv)"},
+                      CommandLineRow{.name = "LongerNameThanFormat",
+                                     .args = {"--formats=json"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--formats=json'"},
+                      CommandLineRow{.name = "QuietInUpperCase",
+                                     .args = {"--Quiet"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--Quiet'"},
+                      CommandLineRow{.name = "HelpWithAValue",
+                                     .args = {"--help=1"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--help=1'"},
+                      // Options are taken in order: a bad one before --help is reported.
+                      CommandLineRow{.name = "UnknownBeforeHelp",
+                                     .args = {"--foo", "--help"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--foo'"},
+                      CommandLineRow{.name = "UnknownFormatAfterQuiet",
+                                     .args = {"--quiet", "--format=pdf", "hub.cfg"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'pdf' (use text, json or csv)"}),
+    row_name);
 
 }  // namespace
 }  // namespace tarnwick

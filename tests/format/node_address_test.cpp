@@ -35,24 +35,23 @@ TEST(FormatAddress, EachCallGivesItsOwnText) {
 }
 
 // ---------------------------------------------------------------------------
-// same_address
+// Equality
 // ---------------------------------------------------------------------------
 
-TEST(SameAddress, AllFourPartsMustBeEqual) {
+TEST(AddressEquality, AllFourPartsMustBeEqual) {
     const NodeAddress a{2, 250, 101, 0};
     const NodeAddress copy = a;
-    EXPECT_TRUE(same_address(a, copy));
-    EXPECT_TRUE(same_address(a, a));
-    EXPECT_FALSE(same_address(a, {2, 250, 101, 1}));  // a point is a node of its own
-    EXPECT_FALSE(same_address({2, 250, 101, 1}, a));
-    EXPECT_FALSE(same_address(a, {3, 250, 101, 0}));
-    EXPECT_FALSE(same_address(a, {2, 251, 101, 0}));
-    EXPECT_FALSE(same_address(a, {2, 250, 102, 0}));
-    EXPECT_FALSE(same_address({0, 0, 0, 0}, {0, 0, 0, 65535}));
-    EXPECT_TRUE(same_address({65535, 65535, 65535, 65535}, {65535, 65535, 65535, 65535}));
+    EXPECT_EQ(a, copy);
+    EXPECT_NE(a, (NodeAddress{2, 250, 101, 1}));  // a point is a node of its own
+    EXPECT_NE((NodeAddress{2, 250, 101, 1}), a);
+    EXPECT_NE(a, (NodeAddress{3, 250, 101, 0}));
+    EXPECT_NE(a, (NodeAddress{2, 251, 101, 0}));
+    EXPECT_NE(a, (NodeAddress{2, 250, 102, 0}));
+    EXPECT_NE((NodeAddress{0, 0, 0, 0}), (NodeAddress{0, 0, 0, 65535}));
+    EXPECT_EQ((NodeAddress{65535, 65535, 65535, 65535}), (NodeAddress{65535, 65535, 65535, 65535}));
     // Parts are not interchangeable.
-    EXPECT_FALSE(same_address({1, 2, 3, 4}, {4, 3, 2, 1}));
-    EXPECT_FALSE(same_address({1, 2, 0, 0}, {2, 1, 0, 0}));
+    EXPECT_NE((NodeAddress{1, 2, 3, 4}), (NodeAddress{4, 3, 2, 1}));
+    EXPECT_NE((NodeAddress{1, 2, 0, 0}), (NodeAddress{2, 1, 0, 0}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ std::string read_text(const Bytes& bytes, const Settings& settings = {}) {
 
 Settings adding(const char* added_node) {
     Settings settings;
-    settings.added_node = address(added_node);
+    settings.set_added_node(address(added_node));
     return settings;
 }
 
@@ -258,15 +258,15 @@ void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 Settings ignoring_1_1_5(std::initializer_list<const char*> hub_areas, bool hub_all = false) {
     Settings settings;
-    add_ignored_node(settings, address("1:1/5"));
-    for (const char* name : hub_areas) add_hub_area(settings, name);
-    settings.hub_all_areas = hub_all;
+    settings.add_ignored_node(address("1:1/5"));
+    for (const char* name : hub_areas) settings.add_hub_area(name);
+    if (hub_all) settings.hub_all_areas();
     return settings;
 }
 
 Settings ignoring_the_added_node() {
     Settings settings = ignoring_1_1_5({});
-    settings.added_node = address("1:1/5");
+    settings.set_added_node(address("1:1/5"));
     return settings;
 }
 

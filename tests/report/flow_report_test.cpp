@@ -17,7 +17,7 @@ using testing::capture;
 
 std::string report_text(const TrafficTables& tables, const Settings& settings) {
     return capture([&](std::FILE* out) {
-        TextReport text(out, settings.mark_passthru);
+        TextReport text(out, /*mark_passthru=*/false);
         compute_report(tables, settings, {}, text);
     });
 }

@@ -211,24 +211,20 @@ TEST(ComputeReport, HandsOverBytesInBytesBeyondSixtyFourBits) {
 }
 
 // The marker is the text report's business; the model carries the type.
-TEST(AreaFigures, CarryWhetherTheAreaIsPassThroughWhateverTheSwitch) {
+TEST(AreaFigures, CarryWhetherTheAreaIsPassThrough) {
     TrafficTables tables;
     add_area(tables, "OTHER.TYPE", 1, 1, {}, 2);
     add_area(tables, "PASS.THROUGH", 1, 1, {}, 1);
     add_area(tables, "PLAIN", 1, 1, {}, 0);
-    Settings marked;
-    marked.mark_passthru = true;
 
-    for (const Settings& settings : {Settings{}, marked}) {
-        const RecordedReport report = record_report(tables, settings);
-        ASSERT_EQ(report.areas.size(), 3u);
-        EXPECT_EQ(report.areas[0].name, "PLAIN");
-        EXPECT_FALSE(report.areas[0].figures.passthru);
-        EXPECT_EQ(report.areas[1].name, "PASS.THROUGH");
-        EXPECT_TRUE(report.areas[1].figures.passthru);
-        EXPECT_EQ(report.areas[2].name, "OTHER.TYPE");
-        EXPECT_FALSE(report.areas[2].figures.passthru);
-    }
+    const RecordedReport report = record_report(tables, Settings{});
+    ASSERT_EQ(report.areas.size(), 3u);
+    EXPECT_EQ(report.areas[0].name, "PLAIN");
+    EXPECT_FALSE(report.areas[0].figures.passthru);
+    EXPECT_EQ(report.areas[1].name, "PASS.THROUGH");
+    EXPECT_TRUE(report.areas[1].figures.passthru);
+    EXPECT_EQ(report.areas[2].name, "OTHER.TYPE");
+    EXPECT_FALSE(report.areas[2].figures.passthru);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,7 +240,7 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     add_area(tables, "QUIET", 10, 10, {});
     add_area(tables, "NEW", 10, 10, {{"1:1/3", 1, 1}, {"1:1/1", 1, 1}});
     Settings settings;
-    add_ignored_area(settings, "IGNORED");
+    settings.add_ignored_area("IGNORED");
     const StatFileOutcomes stat_files = {{"b.sta", true}, {"gone.sta", false}, {"a.sta", true}};
 
     const RecordedReport report = record_report(tables, settings, stat_files);
@@ -272,7 +268,7 @@ TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {
     add_area(tables, "SECOND", 13, 5, {{"1:1/1", 3, 2}, {"1:1/2", 4, 1}});
     add_area(tables, "THIRD", 17, 7, {{"1:1/2", 9, 9}});
     Settings settings;
-    add_ignored_area(settings, "IGNORED");
+    settings.add_ignored_area("IGNORED");
 
     const RecordedReport report = record_report(tables, settings);
 

@@ -36,14 +36,14 @@ TEST(InboundTotals, LeaveIgnoredAreasOut) {
     add_area(tables, "Spam.Echo", 10, 1000, {{"1:1/1", 3, 30}});
     add_area(tables, "LOCAL", 1, 100, {{"1:1/1", 1, 1}});
     Settings settings;
-    add_ignored_area(settings, "SPAM.ECHO");
+    settings.add_ignored_area("SPAM.ECHO");
 
     const InboundTotals totals = inbound_totals(tables, settings);
 
     EXPECT_EQ(totals.bytes_in, 100u);
     EXPECT_EQ(totals.msgs_in, 1u);
 
-    settings.ignore_all_areas = true;
+    settings.ignore_all_areas();
     const InboundTotals none = inbound_totals(tables, settings);
     EXPECT_EQ(none.bytes_in, 0u);
     EXPECT_EQ(none.msgs_in, 0u);

@@ -40,16 +40,16 @@ void ignore_nodes(const Arguments& args, Settings& settings, const Console& cons
     for (const std::string& token : args) {
         parse_address(token.c_str(), working);
         print_address(console, "   Ignoring node: %d:%d/%d.%d\n\r", working);
-        add_ignored_node(settings, working);
+        settings.add_ignored_node(working);
     }
 }
 
 void ignore_areas(const Arguments& args, Settings& settings) {
     for (const std::string& token : args) {
         if (is_all(token)) {
-            settings.ignore_all_areas = true;
+            settings.ignore_all_areas();
         } else {
-            add_ignored_area(settings, token);
+            settings.add_ignored_area(token);
         }
     }
 }
@@ -57,10 +57,10 @@ void ignore_areas(const Arguments& args, Settings& settings) {
 void add_hub_areas(const Arguments& args, Settings& settings, const Console& console) {
     for (const std::string& token : args) {
         if (is_all(token)) {
-            settings.hub_all_areas = true;
+            settings.hub_all_areas();
             continue;
         }
-        add_hub_area(settings, token);
+        settings.add_hub_area(token);
         console.note("   Hubbing Area : %s\r\n", token.c_str());
     }
 }
@@ -68,22 +68,22 @@ void add_hub_areas(const Arguments& args, Settings& settings, const Console& con
 // Only the first argument counts; it updates the added node left by earlier lines.
 void set_added_node(const Arguments& args, Settings& settings, const Console& console) {
     if (args.empty()) return;
-    parse_address(args.front().c_str(), settings.added_node);
-    print_address(console, "   Adding node  : %d:%d/%d.%d to non-Passthru areas.\n\r",
-                  settings.added_node);
+    NodeAddress node = settings.added_node();
+    parse_address(args.front().c_str(), node);
+    settings.set_added_node(node);
+    print_address(console, "   Adding node  : %d:%d/%d.%d to non-Passthru areas.\n\r", node);
 }
 
 void add_stat_files(const Arguments& args, Settings& settings, const Console& console) {
     for (const std::string& token : args) {
-        settings.stat_files.push_front(NameItem{token});
+        settings.add_stat_file(token);
         console.note("   Statfile     : %s\r\n", token.c_str());
-        settings.stat_file_named = true;
     }
 }
 
 }  // namespace
 
-void handle_setting_line(std::string_view piece, Settings& settings, const Console& console) {
+void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console) {
     piece = piece.substr(0, piece.find(';'));
     Arguments tokens = split_tokens(piece);
     if (tokens.empty()) return;

@@ -20,7 +20,6 @@ class BlockReader final : public RecordVisitor {
         area_->msgs_in += header.msgs_in;
         area_->bytes_in += header.bytes_in / 100;
         area_->area_type = header.area_type;
-        tables_.expect_nodes(*area_, header.node_count);
     }
 
     // Runs for every node record: what the loop needs is held in locals, so
@@ -30,6 +29,9 @@ class BlockReader final : public RecordVisitor {
         TrafficTables& tables = tables_;
         AreaEntry& area = *area_;
         const bool filter = filter_;
+        // Room for the records at hand, not for the count the header
+        // announced: a short file may announce 65,535.
+        tables.expect_nodes(area, records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             const StatNodeRecord record = records[i];
             if (filter && !counts_node(record.address)) continue;

@@ -11,8 +11,8 @@ namespace {
 // Below this many nodes an area is searched directly; above it, by its index.
 constexpr std::size_t linear_node_limit = 16;
 
-// A block may announce more records than it holds, or repeat one node; room
-// made ahead stays modest, and growth past it is as usual.
+// The records read may all repeat one node: room made ahead stays modest,
+// and growth past it is as usual.
 constexpr std::size_t most_nodes_expected = 4096;
 
 std::uint32_t as_index(std::size_t n) { return static_cast<std::uint32_t>(n); }

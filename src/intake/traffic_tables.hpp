@@ -59,7 +59,7 @@ class TrafficTables {
         return area.nodes[index];
     }
 
-    /// Makes room in a new area for the node records its first block announces.
+    /// Makes room in a new area for `count` node records that have been read.
     void expect_nodes(AreaEntry& area, std::size_t count);
 
     /// The NodeTotal of an address, or null.

@@ -389,5 +389,30 @@ TEST(ReadStatFile, MergedCountersGoBeyond32Bits) {
               "BIG 404000000000/4337916872 t0: 1:1/1 404000000000/4337916872\ntotals: 1:1/1");
 }
 
+// Room for nodes follows the records read, not the count a header announces.
+TEST(ReadStatFile, ReservesNoMoreNodesThanTheFileHolds) {
+    struct Case {
+        std::uint16_t announced;
+        std::uint16_t held;
+    };
+    for (const Case c : {Case{65535, 0}, Case{65535, 3}, Case{40, 20}}) {
+        StatWriter writer;
+        writer.area("SHORT", 1, 100, 0, c.announced);
+        for (std::uint16_t i = 0; i < c.held; ++i) writer.node({1, 1, i, 0}, 1, 100);
+        for (const bool from_file : {false, true}) {
+            TrafficTables tables;
+            if (from_file) {
+                read_from_file(writer.bytes(), tables, {});
+            } else {
+                read_from_memory(writer.bytes(), tables, {});
+            }
+            const AreaEntry& area = *tables.areas().begin();
+            EXPECT_EQ(area.nodes.size(), c.held);
+            EXPECT_LE(area.nodes.capacity(), std::size_t{c.held} * 2)
+                << c.announced << " announced, " << c.held << " held";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -37,7 +37,8 @@ class TrafficTables {
 
     /// The area of this name (ASCII letters compared without regard to case),
     /// new or old. A name has at most 30 characters, as a file's name field.
-    /// The reference stays valid as long as the tables.
+    /// The reference stays valid as long as the tables. After a throw (a
+    /// failed allocation) the tables are as they were; so for the nodes.
     AreaEntry& find_or_add_area(std::string_view name);
 
     /// The node of this address in `area`, an area of these tables, new or
@@ -114,8 +115,9 @@ class TrafficTables {
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
     std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
-    void add_node_total(const NodeAddress& address);
     std::uint32_t find_node_total_position(const NodeAddress& address) const;
 
     // Area names come from the files too: hashed under a key of this run.

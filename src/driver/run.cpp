@@ -5,6 +5,7 @@
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
+#include "driver/count_overflow_lines.hpp"
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
@@ -67,6 +68,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     TrafficTables tables;
     read_stat_files(settings, tables, console, stat_files);
     const InboundTotals totals = compute_totals(tables, settings);
+    report_count_overflows(tables, console);
     compute_report(tables, settings, totals, *report);
 
     if (!output_arrived(out)) {

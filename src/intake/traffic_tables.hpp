@@ -12,6 +12,7 @@
 #include "config/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
+#include "intake/count_overflows.hpp"
 #include "intake/folded_name.hpp"
 #include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
@@ -70,6 +71,10 @@ class TrafficTables {
     /// first one created), or nothing: lets a caller keep figures of its own
     /// per node in an array beside node_totals().
     std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
+
+    /// Marks a figure of these tables as held at the maximum: the run says so.
+    void note_overflow(const CountOverflow& overflow) { overflows_.note(overflow); }
+    const std::vector<CountOverflow>& overflows() const { return overflows_.list(); }
 
     auto areas() { return NewestFirstOf<decltype(areas_), &AreaSlot::entry>(areas_); }
     auto areas() const { return NewestFirstOf<const decltype(areas_), &AreaSlot::entry>(areas_); }
@@ -146,6 +151,7 @@ class TrafficTables {
 
     std::deque<NodeTotal> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address
+    CountOverflows overflows_;
 };
 
 }  // namespace tarnwick

@@ -15,7 +15,8 @@ struct InboundTotals {
 };
 
 /// Sets each non-ignored area's outbound sums from its nodes, and returns the
-/// inbound totals over the areas that sent anything out.
+/// inbound totals over the areas that sent anything out. A sum past the
+/// largest 64-bit value is held there and noted in the tables.
 InboundTotals compute_totals(TrafficTables& tables, const Settings& settings);
 
 }  // namespace tarnwick

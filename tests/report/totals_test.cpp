@@ -67,5 +67,42 @@ TEST(ComputeTotals, SumsGoBeyond32Bits) {
     EXPECT_EQ(totals.bytes_in, 8589934592u);
 }
 
+constexpr std::uint64_t most = UINT64_MAX;
+
+TEST(ComputeTotals, SumsReachTheMaximumExactlyWithoutOverflow) {
+    TrafficTables tables;
+    AreaEntry& full = add_area(tables, "FULL", most - 8, most - 10, {{"1:1/1", most - 5, 3}});
+    add_area(tables, "REST", 7, 9, {{"1:1/1", 5, 3}});
+    AreaEntry& both = add_area(tables, "BOTH", 1, 1, {{"1:1/1", most - 1, most}, {"1:1/2", 1, 0}});
+
+    const InboundTotals totals = compute_totals(tables, {});
+
+    EXPECT_EQ(full.msgs_out, most - 5);
+    EXPECT_EQ(both.msgs_out, most);
+    EXPECT_EQ(both.bytes_out, most);
+    EXPECT_EQ(totals.msgs_in, most);
+    EXPECT_EQ(totals.bytes_in, most);
+    EXPECT_TRUE(tables.overflows().empty());
+}
+
+TEST(ComputeTotals, SumsPastTheMaximumHoldThereAndAreNoted) {
+    TrafficTables tables;
+    AreaEntry& msgs = add_area(tables, "MSGS", 1, 1, {{"1:1/1", most, 0}, {"1:1/2", 1, 0}});
+    AreaEntry& bytes = add_area(tables, "BYTES", 1, 1, {{"1:1/1", 0, most - 1}, {"1:1/2", 0, 2}});
+    AreaEntry& fits = add_area(tables, "FITS", most - 1, 1, {{"1:1/1", 1, 1}});
+
+    const InboundTotals totals = compute_totals(tables, {});
+
+    EXPECT_EQ(msgs.msgs_out, most);
+    EXPECT_EQ(bytes.bytes_out, most);
+    EXPECT_EQ(fits.msgs_out, 1u);
+    // The inbound totals pass it too: FITS alone brings all but one message.
+    EXPECT_EQ(totals.msgs_in, most);
+    EXPECT_EQ(totals.bytes_in, 3u);
+    // Areas are summed newest first; the totals' overflow has no area.
+    const std::vector<CountOverflow> noted = {{&bytes, std::nullopt}, {&msgs, std::nullopt}, {}};
+    EXPECT_EQ(tables.overflows(), noted);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -171,6 +171,14 @@ if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/packaging_windows.cmake)
 else()
   install(TARGETS tarnwick tarnwick-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # As dh_strip does: the compilers' version notes in .comment serve no one
+  # who runs the programs.
+  install(CODE "
+    foreach(program tarnwick tarnwick-dump)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
   install(FILES ${tarnwick_package_dir}/gz/tarnwick.1.gz ${tarnwick_package_dir}/gz/tarnwick-dump.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES README.md docs/stat-file-format.md ${tarnwick_package_dir}/copyright

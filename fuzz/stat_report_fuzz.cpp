@@ -91,8 +91,17 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
 
 constexpr std::size_t csv_fields = 12;
 
+// An area name as the CSV table gives it: after an apostrophe when a
+// spreadsheet would run it as a formula.
+std::string csv_name(std::string_view name) {
+    const bool formula =
+        !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
+    return formula ? "'" + std::string(name) : std::string(name);
+}
+
 // The CSV table reads back as the report's rows: the header, the total, an
-// area row per reported area carrying its name byte for byte, the node rows
+// area row per reported area carrying its name byte for byte (but for the
+// apostrophe before a formula), the node rows
 // under it, and a node_total row per node.
 void check_csv(const std::string& text, const TrafficTables& tables, const Settings& settings) {
     fuzzing::CsvReader reader(text);
@@ -112,11 +121,11 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     while (next()) {
         if (record[0] == "area") {
             while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
-            check(area != areas_end && record[1] == area->name,
+            check(area != areas_end && record[1] == csv_name(area->name),
                   "CSV area row differs from the area reported");
             current = &*area++;
         } else if (record[0] == "node") {
-            check(current != nullptr && record[1] == current->name && node_totals == 0,
+            check(current != nullptr && record[1] == csv_name(current->name) && node_totals == 0,
                   "CSV node row out of place");
         } else {
             check(record[0] == "node_total", "CSV record of no known type");

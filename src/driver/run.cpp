@@ -5,6 +5,7 @@
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
+#include "driver/count_overflow_lines.hpp"
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
@@ -64,7 +65,9 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     TrafficTables tables;
     StatFileOutcomes stat_files;
     read_stat_files(settings, tables, console, stat_files);
-    compute_report(tables, settings, stat_files, *report);
+    const CountOverflows held = compute_report(tables, settings, stat_files, *report);
+    report_count_overflows(tables.overflows(), console);
+    report_count_overflows(held.list(), console);
 
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");

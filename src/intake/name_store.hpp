@@ -19,7 +19,8 @@ class NameStore {
     NameStore(const NameStore&) = delete;
     NameStore& operator=(const NameStore&) = delete;
 
-    /// A copy of `name`, valid as long as the store.
+    /// A copy of `name`, valid as long as the store. After a throw the store
+    /// is as it was.
     std::string_view add(std::string_view name);
 
   private:

@@ -31,6 +31,7 @@ void PositionIndex::place(Slot slot) {
     slots_[at] = slot;
 }
 
+// The new table is allocated before the old one changes.
 void PositionIndex::resize(std::size_t slot_count) {
     TARNWICK_ASSERT(std::has_single_bit(slot_count), "the slot count is a power of two");
     std::vector<Slot> old(slot_count);
@@ -43,9 +44,13 @@ void PositionIndex::resize(std::size_t slot_count) {
 
 void PositionIndex::add(std::uint64_t hash, std::uint32_t position) {
     TARNWICK_ASSERT(position != none, "the position that marks an empty slot");
-    if ((count_ + 1) * 4 > slots_.size() * 3) resize(slots_for(count_ + 1));
+    make_room(count_ + 1);
     place({position, tag_of(hash)});
     ++count_;
+}
+
+void PositionIndex::make_room(std::size_t count) {
+    if (count * 4 > slots_.size() * 3) resize(slots_for(count));
 }
 
 void PositionIndex::reserve(std::size_t count) {

@@ -26,8 +26,12 @@ class PositionIndex {
         }
     }
 
-    /// Adds a position that find() did not find.
+    /// Adds a position that find() did not find. Throws only where
+    /// make_room() would, and then leaves the index as it was.
     void add(std::uint64_t hash, std::uint32_t position);
+    /// Grows now, as add() would, so that adding up to `count` positions in
+    /// all cannot throw: a caller can make room before it changes anything else.
+    void make_room(std::size_t count);
 
     /// Makes room for `count` positions in all, so the table is allocated once.
     void reserve(std::size_t count);

@@ -5,9 +5,19 @@
 #include "format/record_walker.hpp"
 #include "format/stat_records.hpp"
 #include "tool/assert.hpp"
+#include "tool/saturating_add.hpp"
 
 namespace tarnwick {
 namespace {
+
+// Adds a record's traffic to a pair of counters, bytes in hundreds, each held
+// at the maximum rather than wrapped; true when either was.
+bool add_traffic(std::uint64_t& msgs, std::uint64_t& hundreds, std::uint32_t msgs_read,
+                 std::uint32_t bytes_read) {
+    const bool msgs_held = saturating_add(msgs, msgs_read);
+    const bool bytes_held = saturating_add(hundreds, bytes_read / 100);
+    return msgs_held || bytes_held;
+}
 
 // Applies the blocks of one file as the walker meets them.
 class BlockReader final : public RecordVisitor {
@@ -19,10 +29,10 @@ class BlockReader final : public RecordVisitor {
                      const StatAreaHeader& header) override {
         header_ = header;
         area_ = &tables_.find_or_add_area(header.name());
-        area_->msgs_in += header.msgs_in;
-        area_->bytes_in += header.bytes_in / 100;
+        if (add_traffic(area_->msgs_in, area_->bytes_in, header.msgs_in, header.bytes_in)) {
+            tables_.note_overflow({area_, std::nullopt});
+        }
         area_->area_type = header.area_type;
-        tables_.expect_nodes(*area_, header.node_count);
     }
 
     // Runs for every node record: what the loop needs is held in locals, so
@@ -33,12 +43,16 @@ class BlockReader final : public RecordVisitor {
         TrafficTables& tables = tables_;
         AreaEntry& area = *area_;
         const bool filter = filter_;
+        // Room for the records at hand, not for the count the header
+        // announced: a short file may announce 65,535.
+        tables.expect_nodes(area, records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             const StatNodeRecord record = records[i];
             if (filter && !counts_node(record.address)) continue;
             AreaNode& node = tables.find_or_add_area_node(area, record.address);
-            node.msgs_out += record.msgs_out;
-            node.bytes_out += record.bytes_out / 100;
+            if (add_traffic(node.msgs_out, node.bytes_out, record.msgs_out, record.bytes_out)) {
+                tables.note_overflow({&area, node.address});
+            }
         }
     }
 
@@ -47,8 +61,9 @@ class BlockReader final : public RecordVisitor {
         TARNWICK_ASSERT(area_ != nullptr, "a block ends before any area header");
         if (area_->area_type == passthru_area_type || settings_.added_node().zone == 0) return;
         AreaNode& node = tables_.find_or_add_area_node(*area_, settings_.added_node());
-        node.msgs_out += header_.msgs_in;
-        node.bytes_out += header_.bytes_in / 100;
+        if (add_traffic(node.msgs_out, node.bytes_out, header_.msgs_in, header_.bytes_in)) {
+            tables_.note_overflow({area_, node.address});
+        }
     }
 
   private:

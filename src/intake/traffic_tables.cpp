@@ -12,8 +12,8 @@ namespace {
 // Below this many nodes an area is searched directly; above it, by its index.
 constexpr std::size_t linear_node_limit = 16;
 
-// A block may announce more records than it holds, or repeat one node; room
-// made ahead stays modest, and growth past it is as usual.
+// The records read may all repeat one node: room made ahead stays modest,
+// and growth past it is as usual.
 constexpr std::size_t most_nodes_expected = 4096;
 
 // Positions are 32-bit, and the largest value marks an empty slot of an index.
@@ -52,9 +52,17 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
         area_index_.find(hash, [&](std::uint32_t i) { return areas_[i].lookup.key == key; });
     if (found != PositionIndex::none) return found;
 
+    // What can throw comes first, or is undone: a failed allocation leaves
+    // the tables as they were.
     const std::uint32_t index = as_index(areas_.size());
+    area_index_.make_room(area_index_.size() + 1);
     AreaSlot& slot = areas_.emplace_back();
-    slot.entry.name = names_.add(name);
+    try {
+        slot.entry.name = names_.add(name);
+    } catch (...) {
+        areas_.pop_back();
+        throw;
+    }
     slot.lookup.key = key;
     area_index_.add(hash, index);
     return index;
@@ -83,17 +91,43 @@ std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& looku
             nodes, [&address](const AreaNode& n) { return same_bits(n.address, address); });
         if (found != nodes.end()) return as_index(static_cast<std::size_t>(found - nodes.begin()));
     }
+    return add_area_node(area, lookup, address);
+}
+
+// Room is made in both indexes first, and the one change that can still
+// throw after the node is added is undone: a failed allocation leaves the
+// tables as they were.
+std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
+                                           const NodeAddress& address) {
+    auto& nodes = area.nodes;
+    make_node_index_room(lookup, nodes.size() + 1);
+    const bool new_total = find_node_total_position(address) == PositionIndex::none;
+    if (new_total) node_total_index_.make_room(node_total_index_.size() + 1);
     nodes.push_back(AreaNode{address, 0, 0});
+    if (new_total) {
+        try {
+            node_totals_.push_back(BilledNode{address});
+        } catch (...) {
+            nodes.pop_back();
+            throw;
+        }
+        node_total_index_.add(node_hash(address), as_index(node_totals_.size() - 1));
+    }
     index_new_node(area, lookup);
-    add_node_total(address);
     return as_index(nodes.size() - 1);
 }
 
-// The index starts when an area outgrows the direct search, with every node so far.
+void TrafficTables::make_node_index_room(AreaLookup& lookup, std::size_t count) {
+    if (count <= linear_node_limit) return;
+    if (!lookup.node_index) lookup.node_index = std::make_unique<PositionIndex>();
+    lookup.node_index->make_room(count);
+}
+
+// The index starts when an area outgrows the direct search, with every node
+// so far; make_node_index_room() has made room for them.
 void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
     const auto& nodes = area.nodes;
     if (nodes.size() <= linear_node_limit) return;
-    if (!lookup.node_index) lookup.node_index = std::make_unique<PositionIndex>();
     const std::size_t first = nodes.size() == linear_node_limit + 1 ? 0 : nodes.size() - 1;
     for (std::size_t i = first; i < nodes.size(); ++i) {
         lookup.node_index->add(node_hash(nodes[i].address), as_index(i));
@@ -108,12 +142,6 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
     auto& index = lookup_for(area).node_index;
     if (!index) index = std::make_unique<PositionIndex>();
     index->reserve(count);
-}
-
-void TrafficTables::add_node_total(const NodeAddress& address) {
-    if (find_node_total_position(address) != PositionIndex::none) return;
-    node_total_index_.add(node_hash(address), as_index(node_totals_.size()));
-    node_totals_.push_back(BilledNode{address});
 }
 
 std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {

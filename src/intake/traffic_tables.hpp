@@ -12,6 +12,7 @@
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/billed_node.hpp"
+#include "intake/count_overflows.hpp"
 #include "intake/folded_name.hpp"
 #include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
@@ -38,7 +39,8 @@ class TrafficTables {
 
     /// The area of this name (ASCII letters compared without regard to case),
     /// new or old. A name has at most 30 characters, as a file's name field.
-    /// The reference stays valid as long as the tables.
+    /// The reference stays valid as long as the tables. After a throw (a
+    /// failed allocation) the tables are as they were; so for the nodes.
     AreaEntry& find_or_add_area(std::string_view name);
 
     /// The node of this address in `area`, an area of these tables, new or
@@ -61,13 +63,17 @@ class TrafficTables {
         return area.nodes[index];
     }
 
-    /// Makes room in a new area for the node records its first block announces.
+    /// Makes room in a new area for `count` node records that have been read.
     void expect_nodes(AreaEntry& area, std::size_t count);
 
     /// Where the BilledNode of an address stands in creation order (0 for the
     /// first one created), or nothing: lets a caller keep figures of its own
     /// per node in an array beside node_totals().
     std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
+
+    /// Marks a figure of these tables as held at the maximum: the run says so.
+    void note_overflow(const CountOverflow& overflow) { overflows_.note(overflow); }
+    const std::vector<CountOverflow>& overflows() const { return overflows_.list(); }
 
     auto areas() { return NewestFirstOf<decltype(areas_), &AreaSlot::entry>(areas_); }
     auto areas() const { return NewestFirstOf<const decltype(areas_), &AreaSlot::entry>(areas_); }
@@ -113,8 +119,9 @@ class TrafficTables {
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
     std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
-    void add_node_total(const NodeAddress& address);
     std::uint32_t find_node_total_position(const NodeAddress& address) const;
 
     // Area names come from the files too: hashed under a key of this run.
@@ -143,6 +150,7 @@ class TrafficTables {
 
     std::deque<BilledNode> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address
+    CountOverflows overflows_;
 };
 
 }  // namespace tarnwick

@@ -31,6 +31,12 @@ const char* short_escape(char c) {
     }
 }
 
+// What a spreadsheet runs as a formula when a cell begins with it.
+bool opens_formula(std::string_view bytes) {
+    return !bytes.empty() &&
+           std::string_view("=+-@\t\r").find(bytes.front()) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string json_string(std::string_view bytes) {
@@ -49,9 +55,12 @@ std::string json_string(std::string_view bytes) {
 }
 
 std::string csv_field(std::string_view bytes) {
-    if (bytes.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(bytes);
+    // Names can come from other systems: the apostrophe, which a spreadsheet
+    // takes as "text follows", keeps one from running as a formula.
+    const std::string cell = opens_formula(bytes) ? "'" + std::string(bytes) : std::string(bytes);
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string text = "\"";
-    for (const char c : bytes) {
+    for (const char c : cell) {
         if (c == '"') text += '"';
         text += c;
     }

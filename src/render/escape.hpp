@@ -12,7 +12,9 @@ namespace tarnwick {
 std::string json_string(std::string_view bytes);
 
 /// `bytes` as one CSV field: as they are, or in double quotes with every
-/// quote doubled when they hold a comma, a quote, a CR or an LF.
+/// quote doubled when they hold a comma, a quote, a CR or an LF. A field
+/// that begins with "=", "+", "-", "@", TAB or CR, which a spreadsheet would
+/// run as a formula, gets an apostrophe in front.
 std::string csv_field(std::string_view bytes);
 
 }  // namespace tarnwick

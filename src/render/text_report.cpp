@@ -29,8 +29,11 @@ void TextReport::start() {
     line_.text("\n * Tarnwick v");
     line_.text(program_version);
     line_.text(" EchoMail Flow Report *\n");
-    // The title stands before any statistics file is read.
+    // The title reaches the stream before any statistics file is read, even
+    // a redirected one that stdio would hold back while a read waits on a
+    // FIFO; the report's later writes stay buffered.
     line_.flush();
+    std::fflush(out_);
 }
 
 void TextReport::area_begins(const AreaFigures& area) {

@@ -14,7 +14,7 @@ class TextReport final : public ReportRenderer {
     /// name. `capacity` is the line buffer's: any size gives the same bytes.
     TextReport(std::FILE* out, bool mark_passthru,
                std::size_t capacity = LineBuffer::default_capacity)
-        : line_(out, capacity), mark_passthru_(mark_passthru) {}
+        : out_(out), line_(out, capacity), mark_passthru_(mark_passthru) {}
 
     void start() override;  ///< the title line
     void report_begins(const ReportOpening&) override {}
@@ -26,6 +26,7 @@ class TextReport final : public ReportRenderer {
     void report_ends() override;
 
   private:
+    std::FILE* out_;
     LineBuffer line_;  ///< every byte of the report goes through it
     bool mark_passthru_;
 };

@@ -80,6 +80,7 @@ class ReportWalk {
 
     void area(const AreaEntry& area) {
         const OutboundSums sent = outbound_sums(area);
+        if (sent.held) held_.note({&area, std::nullopt});
         const AreaFigures figures = area_figures(area, sent, totals_);
         sink_.area_begins(figures);
         if (figures.has_node_table) {
@@ -97,6 +98,8 @@ class ReportWalk {
         }
     }
 
+    const CountOverflows& held() const { return held_; }
+
   private:
     void node_row(const AreaEntry& area, const OutboundSums& sent, const AreaNode& node) {
         const NodeRowFigures row = node_row_figures(area, sent, node, totals_);
@@ -112,12 +115,13 @@ class ReportWalk {
     const InboundTotals& totals_;
     ReportSink& sink_;
     std::vector<CostSums> sums_;
+    CountOverflows held_;
 };
 
 }  // namespace
 
-void compute_report(const TrafficTables& tables, const Settings& settings,
-                    const StatFileOutcomes& stat_files, ReportSink& sink) {
+CountOverflows compute_report(const TrafficTables& tables, const Settings& settings,
+                              const StatFileOutcomes& stat_files, ReportSink& sink) {
     const InboundTotals totals = inbound_totals(tables, settings);
     sink.report_begins({stat_files, bytes_of(totals.bytes_in), totals.msgs_in});
     ReportWalk walk(tables, totals, sink);
@@ -126,6 +130,9 @@ void compute_report(const TrafficTables& tables, const Settings& settings,
     }
     walk.node_totals();
     sink.report_ends();
+    CountOverflows held = walk.held();
+    if (totals.held) held.note({});
+    return held;
 }
 
 }  // namespace tarnwick

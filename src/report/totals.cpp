@@ -1,14 +1,24 @@
 #include "report/totals.hpp"
 
-#include "report/count_sum.hpp"
+#include "tool/saturating_add.hpp"
 
 namespace tarnwick {
+namespace {
+
+// Every sum of counters the report makes goes through here: a sum that would
+// pass the largest 64-bit value is held there, and `held` says so, rather than
+// wrap round to a small and wrong figure.
+void add_count(std::uint64_t& sum, std::uint64_t value, bool& held) {
+    if (saturating_add(sum, value)) held = true;
+}
+
+}  // namespace
 
 OutboundSums outbound_sums(const AreaEntry& area) {
     OutboundSums sums;
     for (const AreaNode& node : area.nodes) {
-        add_count(sums.bytes_out, node.bytes_out);
-        add_count(sums.msgs_out, node.msgs_out);
+        add_count(sums.bytes_out, node.bytes_out, sums.held);
+        add_count(sums.msgs_out, node.msgs_out, sums.held);
     }
     return sums;
 }
@@ -17,8 +27,8 @@ InboundTotals inbound_totals(const TrafficTables& tables, const Settings& settin
     InboundTotals totals;
     for (const AreaEntry& area : tables.areas()) {
         if (settings.is_area_ignored(area.name) || !outbound_sums(area).any()) continue;
-        add_count(totals.bytes_in, area.bytes_in);
-        add_count(totals.msgs_in, area.msgs_in);
+        add_count(totals.bytes_in, area.bytes_in, totals.held);
+        add_count(totals.msgs_in, area.msgs_in, totals.held);
     }
     return totals;
 }

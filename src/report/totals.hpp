@@ -12,6 +12,7 @@ namespace tarnwick {
 struct OutboundSums {
     std::uint64_t bytes_out = 0;  ///< hundreds of bytes
     std::uint64_t msgs_out = 0;
+    bool held = false;  ///< a sum stopped at the largest 64-bit value
 
     bool any() const { return bytes_out != 0 || msgs_out != 0; }
 };
@@ -21,6 +22,7 @@ struct OutboundSums {
 struct InboundTotals {
     std::uint64_t bytes_in = 0;  ///< hundreds of bytes
     std::uint64_t msgs_in = 0;
+    bool held = false;  ///< a sum stopped at the largest 64-bit value
 };
 
 /// The outbound sums of one area.

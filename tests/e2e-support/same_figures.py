@@ -9,8 +9,10 @@ usage: same_figures.py TEXT_REPORT JSON_REPORT CSV_REPORT
 Every figure is compared as a decimal (05.32 in the text report is 5.32 in
 the others). Area names are bytes: the text and CSV reports are read as
 Latin-1, which maps each byte to the code point of the same value, as the
-JSON report writes bytes 0x80-0xFF. A CR before a line end is ignored, so
-reports written as text on a system with CR LF line ends read the same.
+JSON report writes bytes 0x80-0xFF; the apostrophe the CSV report puts
+before a name that a spreadsheet would run as a formula is taken off. A CR
+before a line end is ignored, so reports written as text on a system with
+CR LF line ends read the same.
 Exits 0 when the three agree, 1 with a list of the differences otherwise.
 """
 
@@ -196,6 +198,14 @@ def read_json(path):
     return report
 
 
+def csv_name(cell):
+    """An area name as the CSV report writes it, without the apostrophe that
+    keeps a spreadsheet from running it as a formula."""
+    if cell[:1] == "'" and cell[1:2] in ("=", "+", "-", "@", "\t", "\r"):
+        return cell[1:]
+    return cell
+
+
 def read_csv(path):
     with open(path, "rb") as f:
         raw = f.read()
@@ -228,14 +238,15 @@ def read_csv(path):
                 raise Unreadable(f"{path}:{line}: an area row out of place")
             if value["passthru"] not in ("0", "1"):
                 raise Unreadable(f"{path}:{line}: passthru {value['passthru']!r}")
-            area = {"name": value["area"], "passthru": value["passthru"] == "1", "nodes": []}
+            area = {"name": csv_name(value["area"]), "passthru": value["passthru"] == "1",
+                    "nodes": []}
             for key in ("bytes_in", "msgs_in", "bytes_out", "msgs_out"):
                 area[key] = value[key]
             area["bytes_in_percent"] = value["bytes_percent"]
             area["msgs_in_percent"] = value["msgs_percent"]
             report.areas.append(area)
         elif kind == "node":
-            if area is None or value["area"] != area["name"] or report.node_totals:
+            if area is None or csv_name(value["area"]) != area["name"] or report.node_totals:
                 raise Unreadable(f"{path}:{line}: a node row that does not follow its area's rows")
             area["nodes"].append(tuple(value[k] for k in (
                 "node", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",

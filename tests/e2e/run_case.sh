@@ -18,6 +18,8 @@
 #   expected_status   exit status (absent = 0)
 #   stdout_target     a path standard output goes to instead (e.g. /dev/full)
 #   limit_as          an address-space limit in KiB (ulimit -v) for the run
+#   limit_file_size   a file-size limit in KiB (ulimit -f) for the run, with
+#                     SIGXFSZ ignored: a write past it fails with EFBIG
 #   limit_cpu         a CPU-time limit in seconds (ulimit -t): a guard that
 #                     turns a run gone quadratic into a failure, not a timing;
 #                     ten times as long under an emulator
@@ -69,6 +71,8 @@ unsupported_reason() {
     local dir=$1
     if [ ${#emulator[@]} -gt 0 ] && [ -f "$dir/limit_as" ]; then
         echo "an address-space limit would bind the emulator, not the program"
+    elif [ ${#emulator[@]} -gt 0 ] && [ -f "$dir/limit_file_size" ]; then
+        echo "a file-size limit would bind the emulator, not the program"
     elif [ "$target" = windows ] && [ -f "$dir/fifo" ]; then
         echo "named pipes (mkfifo) are POSIX-only"
     elif [ "$target" = windows ] && grep -qs /dev/stdin "$dir"/*.cfg; then
@@ -122,6 +126,8 @@ limit=unlimited
 [ -f limit_as ] && limit=$(cat limit_as)
 cpu_limit=unlimited
 [ -f limit_cpu ] && cpu_limit=$(cat limit_cpu)
+file_size_limit=unlimited
+[ -f limit_file_size ] && file_size_limit=$(cat limit_file_size)
 # An emulator takes several times the CPU of a native run; the limit guards
 # against a run gone quadratic, which stays far beyond ten times it.
 if [ "$cpu_limit" != unlimited ] && [ ${#emulator[@]} -gt 0 ]; then
@@ -134,7 +140,7 @@ input_hashes() {
 hashes_before=$(input_hashes)
 
 run_tarnwick() {
-    (ulimit -v "$limit" -t "$cpu_limit" && LC_ALL=C exec "${emulator[@]}" "$tarnwick" "${args[@]}") >"$out_target" 2>actual_stderr
+    (trap '' XFSZ && ulimit -v "$limit" -t "$cpu_limit" -f "$file_size_limit" && LC_ALL=C exec "${emulator[@]}" "$tarnwick" "${args[@]}") >"$out_target" 2>actual_stderr
 }
 # Feeds the named pipe once the program (process $1) has it open, after
 # checking that it opened it for reading only: access mode 0 in fdinfo.

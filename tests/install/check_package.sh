@@ -32,11 +32,12 @@ expect "package version" "$version" "$(dpkg-deb -f "$package" Version)"
 expect "package name" "tarnwick" "$(dpkg-deb -f "$package" Package)"
 dpkg-deb -f "$package" Description | grep -q "EchoMail Flow Report" || { echo "--- no proper description"; failed=1; }
 
-# Every error and warning fails, but for one cause: the default maintainer
-# is a placeholder whose mail host is bogus on purpose (TARNWICK_MAINTAINER),
-# which lintian reports in the control file and in the changelog. A package
-# built with a real maintainer gets no such pass.
-lintian_options=(--fail-on error,warning)
+# Every tag fails, down to the informational and pedantic ones (the
+# hardening flags, an unneeded .comment section), but for one cause: the
+# default maintainer is a placeholder whose mail host is bogus on purpose
+# (TARNWICK_MAINTAINER), which lintian reports in the control file and in the
+# changelog. A package built with a real maintainer gets no such pass.
+lintian_options=(--display-info --pedantic --fail-on error,warning,info,pedantic)
 if [ "$(dpkg-deb -f "$package" Maintainer)" = "$placeholder" ]; then
     lintian_options+=(--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog)
 fi

@@ -380,5 +380,105 @@ TEST(ReadStatFile, MergedCountersGoBeyond32Bits) {
               "BIG 404000000000/4337916872 t0: 1:1/1 404000000000/4337916872\ntotals: 1:1/1");
 }
 
+// Room for nodes follows the records read, not the count a header announces.
+TEST(ReadStatFile, ReservesNoMoreNodesThanTheFileHolds) {
+    struct Case {
+        std::uint16_t announced;
+        std::uint16_t held;
+    };
+    for (const Case c : {Case{65535, 0}, Case{65535, 3}, Case{40, 20}}) {
+        StatWriter writer;
+        writer.area("SHORT", 1, 100, 0, c.announced);
+        for (std::uint16_t i = 0; i < c.held; ++i) writer.node({1, 1, i, 0}, 1, 100);
+        for (const bool from_file : {false, true}) {
+            TrafficTables tables;
+            if (from_file) {
+                read_from_file(writer.bytes(), tables, {});
+            } else {
+                read_from_memory(writer.bytes(), tables, {});
+            }
+            const AreaEntry& area = *tables.areas().begin();
+            EXPECT_EQ(area.nodes.size(), c.held);
+            EXPECT_LE(area.nodes.capacity(), std::size_t{c.held} * 2)
+                << c.announced << " announced, " << c.held << " held";
+        }
+    }
+}
+
+// Reaching 2^64 takes billions of records: the counters are set so that one
+// small file brings each to the maximum exactly, and then one of them one
+// past it.
+constexpr std::uint64_t most = UINT64_MAX;
+constexpr std::uint32_t most_32 = UINT32_MAX;
+const Bytes largest_counts =
+    StatWriter().area("BIG", most_32, most_32).node(address("1:1/1"), most_32, most_32).bytes();
+
+// Area BIG with node 1:1/1 and the added node 9:9/9 (credited with the area's inbound counts).
+AreaEntry& seed_one_file_below_maximum(TrafficTables& tables) {
+    AreaEntry& area = tables.find_or_add_area("BIG");
+    area.msgs_in = most - most_32;
+    area.bytes_in = most - most_32 / 100;
+    for (const char* node : {"1:1/1", "9:9/9"}) {
+        AreaNode& seeded = tables.find_or_add_area_node(area, address(node));
+        seeded.msgs_out = most - most_32;
+        seeded.bytes_out = most - most_32 / 100;
+    }
+    return area;
+}
+
+struct EdgeCase {
+    const char* name;
+    const char* node;      ///< whose counter is one closer; none: the area's
+    bool bytes;            ///< the byte counter, not the message counter
+    const char* overflow;  ///< the node noted, "" for the area, null for none
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.name; }
+
+class CountEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(CountEdges, HoldAtTheMaximumAndNoteOnlyWhatPassedIt) {
+    const EdgeCase& c = GetParam();
+    TrafficTables tables;
+    AreaEntry& area = seed_one_file_below_maximum(tables);
+    if (c.overflow != nullptr) {
+        std::uint64_t& counter = c.node == nullptr ? (c.bytes ? area.bytes_in : area.msgs_in)
+                                 : c.bytes
+                                     ? tables.find_or_add_area_node(area, address(c.node)).bytes_out
+                                     : tables.find_or_add_area_node(area, address(c.node)).msgs_out;
+        ++counter;
+    }
+    read_from_memory(largest_counts, tables, adding("9:9/9"));
+
+    const std::string maximum = std::to_string(most);
+    const std::string counts = maximum + "/" + maximum;
+    EXPECT_EQ(tables_text(tables), "BIG " + counts + " t0: 9:9/9 " + counts + ", 1:1/1 " + counts +
+                                       "\ntotals: 9:9/9 1:1/1");
+    std::vector<CountOverflow> expected;
+    if (c.overflow != nullptr && *c.overflow == '\0') expected.push_back({&area, std::nullopt});
+    if (c.overflow != nullptr && *c.overflow != '\0')
+        expected.push_back({&area, address(c.overflow)});
+    EXPECT_EQ(tables.overflows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountEdges,
+                         ::testing::Values(EdgeCase{"ExactlyTheMaximum", nullptr, false, nullptr},
+                                           EdgeCase{"AreaMessages", nullptr, false, ""},
+                                           EdgeCase{"AreaBytes", nullptr, true, ""},
+                                           EdgeCase{"NodeMessages", "1:1/1", false, "1:1/1"},
+                                           EdgeCase{"NodeBytes", "1:1/1", true, "1:1/1"},
+                                           EdgeCase{"AddedNodeMessages", "9:9/9", false, "9:9/9"},
+                                           EdgeCase{"AddedNodeBytes", "9:9/9", true, "9:9/9"}),
+                         case_name);
+
+TEST(ReadStatFile, NotesEachOverflowedCounterOnceInTheOrderMet) {
+    TrafficTables tables;
+    AreaEntry& area = seed_one_file_below_maximum(tables);
+    for (int i = 0; i < 3; ++i) read_from_memory(largest_counts, tables, adding("9:9/9"));
+    const std::vector<CountOverflow> expected = {
+        {&area, std::nullopt}, {&area, address("1:1/1")}, {&area, address("9:9/9")}};
+    EXPECT_EQ(tables.overflows(), expected);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -35,7 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeRow{"\x01\x1f\x7f", "\"\\u0001\\u001F\\u007F\"", "\x01\x1f\x7f"},
         // High bytes become the code points of the same value: Latin-1 read as Unicode.
         EscapeRow{"\x80\xe4\xff", "\"\\u0080\\u00E4\\u00FF\"", "\x80\xe4\xff"},
-        EscapeRow{"%s%n", "\"%s%n\"", "%s%n"}));
+        EscapeRow{"%s%n", "\"%s%n\"", "%s%n"},
+        // A CR alone makes a field quoted.
+        EscapeRow{"A\rB", "\"A\\rB\"", "\"A\rB\""},
+        // What a spreadsheet would run as a formula is kept text; only the first byte counts.
+        EscapeRow{"=SUM(A1)", "\"=SUM(A1)\"", "'=SUM(A1)"}, EscapeRow{"+1", "\"+1\"", "'+1"},
+        EscapeRow{"-1", "\"-1\"", "'-1"}, EscapeRow{"@A", "\"@A\"", "'@A"},
+        EscapeRow{"\tA", "\"\\tA\"", "'\tA"}, EscapeRow{"\rA", "\"\\rA\"", "\"'\rA\""},
+        EscapeRow{"=A,B", "\"=A,B\"", "\"'=A,B\""}, EscapeRow{"A=B-C", "\"A=B-C\"", "A=B-C"}));
 
 }  // namespace
 }  // namespace tarnwick

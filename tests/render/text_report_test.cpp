@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "capture.hpp"
@@ -28,6 +29,67 @@ std::string rendered(bool mark_passthru, const std::function<void(TextReport&)>&
 TEST(TextReport, StartsWithTheTitle) {
     EXPECT_EQ(rendered(false, [](TextReport& text) { text.start(); }),
               std::string("\n * Tarnwick v") + program_version + " EchoMail Flow Report *\n");
+}
+
+// A report written to a file on disk, which a second handle reads as any
+// other process would: it sees what reached the file, not what still waits
+// in this process's buffers.
+class WatchedFile {
+  public:
+    WatchedFile()
+        : path_(::testing::TempDir() + "tarnwick_text_report_" +
+                std::to_string(std::random_device{}()) + ".txt"),
+          out_(std::fopen(path_.c_str(), "wb")) {}
+    ~WatchedFile() {
+        if (out_ != nullptr) std::fclose(out_);
+        std::remove(path_.c_str());
+    }
+    WatchedFile(const WatchedFile&) = delete;
+    WatchedFile& operator=(const WatchedFile&) = delete;
+
+    std::FILE* out() const { return out_; }
+    std::string reached() const {
+        std::string text;
+        std::FILE* in = std::fopen(path_.c_str(), "rb");
+        if (in == nullptr) return "(unreadable)";
+        for (int c; (c = std::fgetc(in)) != EOF;) text += static_cast<char>(c);
+        std::fclose(in);
+        return text;
+    }
+
+  private:
+    std::string path_;
+    std::FILE* out_;
+};
+
+const std::string title =
+    std::string("\n * Tarnwick v") + program_version + " EchoMail Flow Report *\n";
+
+// On a terminal the title comes before the progress lines; redirected, it is
+// there while a statistics file keeps the run waiting.
+TEST(TextReport, TitleReachesTheFileAtOnce) {
+    WatchedFile file;
+    ASSERT_NE(file.out(), nullptr);
+    TextReport text(file.out(), false);
+    text.start();
+    EXPECT_EQ(file.reached(), title);
+}
+
+// The run checks the stream for write errors while the renderer is still
+// alive: by then the report must be in the stream, not in the renderer.
+TEST(TextReport, WholeReportIsInTheStreamOnceItEnds) {
+    WatchedFile file;
+    ASSERT_NE(file.out(), nullptr);
+    TextReport text(file.out(), false);
+    text.start();
+    text.node_totals_begin();
+    text.node_total({address("1:2/3"), 50.0, 25.0});
+    text.report_ends();
+    std::fflush(file.out());  // as the run's check of the stream does
+    EXPECT_EQ(file.reached(), title +
+                                  "\nNODE TOTALS:\n\n   Node             %Bytes % Msgs\n"
+                                  "   ---------------- ------ ------\n"
+                                  "   1:2/3            50.00% 25.00%\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -63,5 +63,62 @@ TEST(InboundTotals, SumsGoBeyond32Bits) {
     EXPECT_EQ(totals.bytes_in, 8589934592u);
 }
 
+constexpr std::uint64_t most = UINT64_MAX;
+
+TEST(InboundTotals, SumsReachTheMaximumExactlyWithoutBeingHeld) {
+    TrafficTables tables;
+    const AreaEntry& full = add_area(tables, "FULL", most - 8, most - 10, {{"1:1/1", most - 5, 3}});
+    add_area(tables, "REST", 7, 9, {{"1:1/1", 5, 3}});
+    const AreaEntry& both =
+        add_area(tables, "BOTH", 1, 1, {{"1:1/1", most - 1, most}, {"1:1/2", 1, 0}});
+
+    const InboundTotals totals = inbound_totals(tables, {});
+
+    EXPECT_EQ(outbound_sums(full).msgs_out, most - 5);
+    EXPECT_EQ(outbound_sums(both).msgs_out, most);
+    EXPECT_EQ(outbound_sums(both).bytes_out, most);
+    EXPECT_FALSE(outbound_sums(both).held);
+    EXPECT_EQ(totals.msgs_in, most);
+    EXPECT_EQ(totals.bytes_in, most);
+    EXPECT_FALSE(totals.held);
+}
+
+TEST(InboundTotals, SumsPastTheMaximumAreHeldThere) {
+    TrafficTables tables;
+    const AreaEntry& msgs = add_area(tables, "MSGS", 1, 1, {{"1:1/1", most, 0}, {"1:1/2", 1, 0}});
+    const AreaEntry& bytes =
+        add_area(tables, "BYTES", 1, 1, {{"1:1/1", 0, most - 1}, {"1:1/2", 0, 2}});
+    const AreaEntry& fits = add_area(tables, "FITS", most - 1, 1, {{"1:1/1", 1, 1}});
+
+    const InboundTotals totals = inbound_totals(tables, {});
+
+    EXPECT_EQ(outbound_sums(msgs).msgs_out, most);
+    EXPECT_TRUE(outbound_sums(msgs).held);
+    EXPECT_EQ(outbound_sums(bytes).bytes_out, most);
+    EXPECT_TRUE(outbound_sums(bytes).held);
+    EXPECT_EQ(outbound_sums(fits).msgs_out, 1u);
+    EXPECT_FALSE(outbound_sums(fits).held);
+    // The inbound totals pass it too: FITS alone brings all but one message.
+    EXPECT_EQ(totals.msgs_in, most);
+    EXPECT_EQ(totals.bytes_in, 3u);
+    EXPECT_TRUE(totals.held);
+}
+
+// The model names each held sum once: the areas in report order, then the
+// inbound totals, which belong to no area.
+TEST(ComputeReport, ReturnsTheSumsItHeld) {
+    TrafficTables tables;
+    const AreaEntry& msgs = add_area(tables, "MSGS", 1, 1, {{"1:1/1", most, 0}, {"1:1/2", 1, 0}});
+    const AreaEntry& bytes =
+        add_area(tables, "BYTES", 1, 1, {{"1:1/1", 0, most - 1}, {"1:1/2", 0, 2}});
+    add_area(tables, "FITS", most - 1, 1, {{"1:1/1", 1, 1}});
+
+    report_test::RecordedReport recorded;
+    const CountOverflows held = compute_report(tables, {}, {}, recorded);
+
+    const std::vector<CountOverflow> expected = {{&bytes, std::nullopt}, {&msgs, std::nullopt}, {}};
+    EXPECT_EQ(held.list(), expected);
+}
+
 }  // namespace
 }  // namespace tarnwick

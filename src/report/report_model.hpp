@@ -2,6 +2,7 @@
 
 #include "config/settings.hpp"
 #include "intake/traffic_tables.hpp"
+#include "report/bill.hpp"
 #include "report/report_sink.hpp"
 #include "report/stat_file_outcome.hpp"
 
@@ -9,8 +10,10 @@ namespace tarnwick {
 
 /// Computes every figure of the report from the tables as read, the settings
 /// and the outcomes of the statistics files, and streams them to `sink`: a
-/// report of millions of rows is never held whole.
+/// report of millions of rows is never held whole. With `bill`, the bill
+/// follows NODE TOTALS.
 void compute_report(const TrafficTables& tables, const Settings& settings,
-                    const StatFileOutcomes& stat_files, ReportSink& sink);
+                    const StatFileOutcomes& stat_files, ReportSink& sink,
+                    const BillRequest* bill = nullptr);
 
 }  // namespace tarnwick

@@ -65,7 +65,8 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     TrafficTables tables;
     StatFileOutcomes stat_files;
     read_stat_files(settings, tables, console, stat_files);
-    compute_report(tables, settings, stat_files, *report);
+    const BillOptions& bill = command_line.bill;
+    compute_report(tables, settings, stat_files, *report, bill.asked ? &bill.request : nullptr);
 
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");

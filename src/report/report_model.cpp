@@ -76,8 +76,9 @@ bool is_excluded(const BillRequest& request, const NodeAddress& address) {
     return std::ranges::find(request.excluded, address) != request.excluded.end();
 }
 
-// The payers and their weights, in NODE TOTALS order: every node with a
-// share above 0 that is not excluded.
+// The bill's figures. The payers, in NODE TOTALS order, are the nodes with a
+// share above 0 that are not excluded; `payers` holds their rows for as long
+// as the figures are in use.
 BillFigures bill_figures(const BillRequest& request, std::span<const NodeTotalFigures> totals,
                          std::vector<BillPayerFigures>& payers) {
     std::vector<double> weights;

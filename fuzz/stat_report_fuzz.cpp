@@ -89,7 +89,7 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
           "totals differ from the counted areas");
 }
 
-constexpr std::size_t csv_fields = 12;
+constexpr std::size_t csv_fields = 13;
 
 // An area name as the CSV table gives it: after an apostrophe when a
 // spreadsheet would run it as a formula.
@@ -108,7 +108,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     fuzzing::CsvRecord record;
     const auto next = [&] {
         if (!reader.next(record)) return false;
-        check(record.size() == csv_fields, "CSV record without 12 fields");
+        check(record.size() == csv_fields, "CSV record without 13 fields");
         return true;
     };
     check(next() && record[0] == "record" && next() && record[0] == "total",

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "driver/bill_options.hpp"
 #include "tool/ascii_case.hpp"
 
 namespace tarnwick {
@@ -24,28 +25,49 @@ CommandLine bad_option(std::string problem) {
     return line;
 }
 
+// The value of `option` when it is `name` or `name=VALUE` (empty for the
+// bare name); none when it is another option.
+std::optional<std::string_view> option_value(std::string_view option, std::string_view name) {
+    if (!option.starts_with(name)) return std::nullopt;
+    if (option.size() == name.size()) return std::string_view();
+    if (option[name.size()] != '=') return std::nullopt;
+    return option.substr(name.size() + 1);
+}
+
+// Applies one bill option; true when `option` is one.
+bool apply_bill_option(std::string_view option, CommandLine& line) {
+    std::string problem;
+    if (const auto amount = option_value(option, "--bill")) {
+        problem = parse_bill_amount(*amount, line.bill);
+    } else if (const auto by = option_value(option, "--bill-by")) {
+        problem = parse_bill_weight(*by, line.bill);
+    } else if (const auto address = option_value(option, "--bill-exclude")) {
+        problem = parse_bill_exclusion(*address, line.bill);
+    } else {
+        return false;
+    }
+    if (!problem.empty()) line = bad_option(std::move(problem));
+    return true;
+}
+
 // Applies one option to `line`; false when the option ends the parsing
 // (help, version, or a bad option), with `line` saying which.
 bool apply_option(std::string_view option, CommandLine& line) {
-    constexpr std::string_view format_prefix = "--format";
     if (option == "--help") {
         line.request = Request::help;
     } else if (option == "--version") {
         line.request = Request::version;
     } else if (option == "--quiet") {
         line.quiet = true;
-    } else if (option.starts_with(format_prefix) &&
-               (option.size() == format_prefix.size() || option[format_prefix.size()] == '=')) {
-        const std::string_view value =
-            option.substr(std::min(option.size(), format_prefix.size() + 1));
-        const auto format = format_named(value);
+    } else if (const auto value = option_value(option, "--format")) {
+        const auto format = format_named(*value);
         if (!format) {
             line =
-                bad_option("invalid format '" + std::string(value) + "' (use text, json or csv)");
+                bad_option("invalid format '" + std::string(*value) + "' (use text, json or csv)");
         } else {
             line.format = *format;
         }
-    } else {
+    } else if (!apply_bill_option(option, line)) {
         line = bad_option("unrecognized option '" + std::string(option) + "'");
     }
     return line.request == Request::report;
@@ -79,6 +101,9 @@ CommandLine parse_command_line(std::span<const char* const> args) {
             break;
         }
         if (!apply_option(arg, line)) return line;
+    }
+    if (const std::string problem = bill_options_problem(line.bill); !problem.empty()) {
+        return bad_option(problem);
     }
     apply_positionals(args.subspan(next), line);
     return line;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "driver/bill_options.hpp"
 #include "render/report_format.hpp"
 
 namespace tarnwick {
@@ -18,12 +19,14 @@ struct CommandLine {
     bool quiet = false;                 ///< the console keeps only what needs attention
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
-    std::string problem;                ///< for bad_option: what was wrong, one line
+    BillOptions bill;
+    std::string problem;  ///< for bad_option: what was wrong, one line
 };
 
 /// `args` are the arguments after the program name. Leading arguments that
-/// begin with "--" are options: --format=FORMAT, --quiet, --help, --version,
-/// and "--", which ends them. A first argument of exactly "-h" asks for the
+/// begin with "--" are options: --format=FORMAT, --quiet, --bill=AMOUNT,
+/// --bill-by=bytes|msgs, --bill-exclude=ADDRESS, --help, --version, and
+/// "--", which ends them. A first argument of exactly "-h" asks for the
 /// usage text. After the options, a first "/f" (any case) hides the next
 /// argument; otherwise the first names the configuration and a second "/f"
 /// sets the switch. Later arguments are ignored.

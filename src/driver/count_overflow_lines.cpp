@@ -6,6 +6,12 @@ namespace tarnwick {
 
 void report_count_overflows(const std::vector<CountOverflow>& overflows, const Console& console) {
     for (const CountOverflow& overflow : overflows) {
+        if (overflow.area == nullptr && overflow.node) {
+            console.problem(
+                " ! Count overflow in the node totals, node %s: held at the maximum!\n\r",
+                format_address(*overflow.node).c_str());
+            continue;
+        }
         if (overflow.area == nullptr) {
             console.problem(" ! Count overflow in the inbound totals: held at the maximum!\n\r");
             continue;

@@ -65,7 +65,9 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     TrafficTables tables;
     StatFileOutcomes stat_files;
     read_stat_files(settings, tables, console, stat_files);
-    const CountOverflows held = compute_report(tables, settings, stat_files, *report);
+    const BillOptions& bill = command_line.bill;
+    const CountOverflows held =
+        compute_report(tables, settings, stat_files, *report, bill.asked ? &bill.request : nullptr);
     report_count_overflows(tables.overflows(), console);
     report_count_overflows(held.list(), console);
 

@@ -10,7 +10,8 @@
 namespace tarnwick {
 
 /// A count held at the largest 64-bit value rather than wrapped: of a node
-/// within an area, of an area, or, with no area, of the inbound totals.
+/// within an area, of an area, or, with no area, of a node's sums over the
+/// areas or of the inbound totals.
 struct CountOverflow {
     const AreaEntry* area = nullptr;
     std::optional<NodeAddress> node;

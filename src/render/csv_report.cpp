@@ -12,12 +12,12 @@ void CsvReport::share_field(const std::optional<Percentage>& share) {
 void CsvReport::report_begins(const ReportOpening& opening) {
     line_.text(
         "record,area,passthru,node,bytes_in,msgs_in,bytes_out,msgs_out,bytes_percent,"
-        "msgs_percent,bytes_cost_percent,msgs_cost_percent\n");
+        "msgs_percent,bytes_cost_percent,msgs_cost_percent,amount\n");
     line_.text("total,,,,");
     line_.decimal(opening.total_bytes_in);
     line_.text(",");
     line_.decimal(opening.total_msgs_in);
-    line_.text(",,,,,,\n");
+    line_.text(",,,,,,,\n");
 }
 
 void CsvReport::area_begins(const AreaFigures& area) {
@@ -36,7 +36,7 @@ void CsvReport::area_begins(const AreaFigures& area) {
     share_field(area.bytes_in_share);
     line_.text(",");
     share_field(area.msgs_in_share);
-    line_.text(",,\n");
+    line_.text(",,,\n");
 }
 
 void CsvReport::node_row(const NodeRowFigures& row) {
@@ -56,16 +56,41 @@ void CsvReport::node_row(const NodeRowFigures& row) {
     line_.fixed(row.bytes_cost);
     line_.text(",");
     line_.fixed(row.msgs_cost);
-    line_.text("\n");
+    line_.text(",\n");
 }
 
 void CsvReport::node_total(const NodeTotalFigures& total) {
     line_.text("node_total,,,");
     line_.address(total.address);
-    line_.text(",,,,,,,");
+    line_.text(",,,");
+    line_.decimal(total.bytes_out);
+    line_.text(",");
+    line_.decimal(total.msgs_out);
+    line_.text(",,,");
     line_.fixed(total.bytes_cost);
     line_.text(",");
     line_.fixed(total.msgs_cost);
+    line_.text(",\n");
+}
+
+// A payer's percent stands in the column of the weight that split the bill.
+void CsvReport::bill(const BillFigures& bill) {
+    for (const BillPayerFigures& payer : bill.payers) {
+        line_.text("bill,,,");
+        line_.address(payer.address);
+        line_.text(bill.by == BillWeight::bytes ? ",,,,," : ",,,,,,");
+        line_.percentage(payer.percent);
+        line_.text(bill.by == BillWeight::bytes ? ",,,," : ",,,");
+        line_.amount(payer.units, bill.decimals);
+        line_.text("\n");
+    }
+    for (const NodeAddress& address : bill.excluded) {
+        line_.text("bill_excluded,,,");
+        line_.address(address);
+        line_.text(",,,,,,,,,\n");
+    }
+    line_.text("bill_total,,,,,,,,,,,,");
+    line_.amount(bill.units, bill.decimals);
     line_.text("\n");
 }
 

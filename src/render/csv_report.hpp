@@ -26,6 +26,7 @@ class CsvReport final : public ReportRenderer {
     void area_ends(const AreaFigures&) override {}
     void node_totals_begin() override {}
     void node_total(const NodeTotalFigures& total) override;
+    void bill(const BillFigures& bill) override;
     void report_ends() override;
 
   private:

@@ -8,6 +8,8 @@ namespace {
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 
+const char* weight_name(BillWeight by) { return by == BillWeight::bytes ? "bytes" : "msgs"; }
+
 }  // namespace
 
 // Lists are written as their items come: a comma goes before every item but
@@ -115,6 +117,10 @@ void JsonReport::node_total(const NodeTotalFigures& total) {
     next_item("    ");
     line_.text("{\"address\": ");
     address(total.address);
+    line_.text(", \"bytes_out\": ");
+    line_.decimal(total.bytes_out);
+    line_.text(", \"msgs_out\": ");
+    line_.decimal(total.msgs_out);
     line_.text(", \"bytes_cost_percent\": ");
     line_.fixed(total.bytes_cost);
     line_.text(", \"msgs_cost_percent\": ");
@@ -122,9 +128,48 @@ void JsonReport::node_total(const NodeTotalFigures& total) {
     line_.text("}");
 }
 
+// The amounts go out twice: as numbers with the bill's decimals, and as
+// integer units that a script can add exactly.
+void JsonReport::bill(const BillFigures& bill) {
+    close_list("],\n", "\n  ],\n");
+    line_.text("  \"bill\": {\n    \"amount\": ");
+    line_.amount(bill.units, bill.decimals);
+    line_.text(", \"amount_minor\": ");
+    line_.decimal(bill.units);
+    line_.text(", \"decimals\": ");
+    line_.decimal(bill.decimals);
+    line_.text(", \"by\": \"");
+    line_.text(weight_name(bill.by));
+    line_.text("\",\n    \"excluded\": [");
+    for (std::size_t i = 0; i < bill.excluded.size(); ++i) {
+        if (i != 0) line_.text(", ");
+        address(bill.excluded[i]);
+    }
+    line_.text("],\n    \"payers\": [");
+    first_item_ = true;
+    for (const BillPayerFigures& payer : bill.payers) {
+        next_item("      ");
+        line_.text("{\"address\": ");
+        address(payer.address);
+        line_.text(", \"percent\": ");
+        line_.percentage(payer.percent);
+        line_.text(", \"amount\": ");
+        line_.amount(payer.units, bill.decimals);
+        line_.text(", \"amount_minor\": ");
+        line_.decimal(payer.units);
+        line_.text("}");
+    }
+    close_list("]\n  }", "\n    ]\n  }");
+    bill_written_ = true;
+}
+
 // Hands everything to the stream; the run checks the stream once, at its end.
 void JsonReport::report_ends() {
-    close_list("]\n}\n", "\n  ]\n}\n");
+    if (bill_written_) {
+        line_.text("\n}\n");
+    } else {
+        close_list("]\n}\n", "\n  ]\n}\n");
+    }
     line_.flush();
 }
 

@@ -24,6 +24,7 @@ class JsonReport final : public ReportRenderer {
     void area_ends(const AreaFigures& area) override;
     void node_totals_begin() override;
     void node_total(const NodeTotalFigures& total) override;
+    void bill(const BillFigures& bill) override;
     void report_ends() override;
 
   private:
@@ -32,8 +33,9 @@ class JsonReport final : public ReportRenderer {
     void share(const std::optional<Percentage>& share);
     void address(const NodeAddress& address);
 
-    LineBuffer line_;         ///< every byte of the document goes through it
-    bool first_item_ = true;  ///< of the list being written
+    LineBuffer line_;            ///< every byte of the document goes through it
+    bool first_item_ = true;     ///< of the list being written
+    bool bill_written_ = false;  ///< the bill closed the node totals' list
 };
 
 }  // namespace tarnwick

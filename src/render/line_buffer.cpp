@@ -129,6 +129,29 @@ void LineBuffer::percentage(const Percentage& percentage, std::size_t width, cha
     zero_padded(percentage.hundredths, 2);
 }
 
+void LineBuffer::amount(std::uint64_t units, unsigned decimals, std::size_t width) {
+    char digits[digits_room];
+    const char* end = decimal_chars(digits, digits + sizeof digits, units);
+    const auto size = static_cast<std::size_t>(end - digits);
+    if (decimals == 0) {
+        right(std::string_view(digits, size), width);
+        return;
+    }
+    // At least one digit before the point: 5 units with 2 decimals are "0.05".
+    const std::size_t whole = size > decimals ? size - decimals : 0;
+    const std::size_t zeros = size > decimals ? 0 : decimals - size;
+    const std::size_t length = std::max<std::size_t>(whole, 1) + 1 + decimals;
+    if (length < width) fill(' ', width - length);
+    if (whole == 0) {
+        text("0.");
+        fill('0', zeros);
+    } else {
+        append(digits, whole);
+        text(".");
+    }
+    append(digits + whole, size - whole);
+}
+
 void LineBuffer::address(const NodeAddress& address, std::size_t width) {
     char chars[address_room];
     const char* end = address_chars(chars, address);

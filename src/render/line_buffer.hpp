@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -57,6 +58,10 @@ class LineBuffer {
     /// The whole part padded to `width` with `pad` (spaces as "%Ns" pads,
     /// zeros as "%0Nd" does), a point and the two-digit hundredths.
     void percentage(const Percentage& percentage, std::size_t width = 0, char pad = ' ');
+
+    /// "%Ns" of `units` in units of the last of `decimals` decimals: 12000
+    /// with 2 decimals is "120.00", with 0 it is "12000".
+    void amount(std::uint64_t units, unsigned decimals, std::size_t width = 0);
 
     /// "%-Ns" of the address text.
     void address(const NodeAddress& address, std::size_t width = 0);

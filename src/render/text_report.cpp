@@ -107,6 +107,38 @@ void TextReport::node_total(const NodeTotalFigures& total) {
     line_.text("%\n");
 }
 
+void TextReport::bill(const BillFigures& bill) {
+    line_.text("\nBILL:\n\n");
+    if (bill.payers.empty()) {
+        line_.text("   (No node to bill.)\n");
+    } else {
+        line_.text("   Node              % Bill     Amount\n");
+        line_.text("   ---------------- ------- ----------\n");
+        // "   %-15s  %3s.%02u%% %10s\n"
+        for (const BillPayerFigures& payer : bill.payers) {
+            line_.text("   ");
+            line_.address(payer.address, 15);
+            line_.text("  ");
+            line_.percentage(payer.percent, 3);
+            line_.text("% ");
+            line_.amount(payer.units, bill.decimals, 10);
+            line_.text("\n");
+        }
+        line_.text("   ---------------- ------- ----------\n");
+        line_.text("   TOTAL                    ");
+        line_.amount(bill.units, bill.decimals, 10);
+        line_.text("\n");
+    }
+    line_.text(bill.by == BillWeight::bytes ? "\n   Split by %Bytes; excluded:"
+                                            : "\n   Split by % Msgs; excluded:");
+    if (bill.excluded.empty()) line_.text(" none");
+    for (const NodeAddress& address : bill.excluded) {
+        line_.text(" ");
+        line_.address(address);
+    }
+    line_.text("\n");
+}
+
 // Hands everything to the stream; the run checks the stream itself, once,
 // at its end, and a failed write leaves the stream's error indicator set.
 void TextReport::report_ends() { line_.flush(); }

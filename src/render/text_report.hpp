@@ -23,6 +23,7 @@ class TextReport final : public ReportRenderer {
     void area_ends(const AreaFigures& area) override;
     void node_totals_begin() override;
     void node_total(const NodeTotalFigures& total) override;
+    void bill(const BillFigures& bill) override;
     void report_ends() override;
 
   private:

@@ -1,5 +1,6 @@
 #include "report/report_model.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -67,7 +68,38 @@ std::size_t node_total_count(const TrafficTables& tables) {
 struct CostSums {
     double bytes = 0.0;
     double msgs = 0.0;
+    std::uint64_t bytes_out = 0;  ///< hundreds of bytes
+    std::uint64_t msgs_out = 0;
+    bool held = false;  ///< a sum stopped at the largest 64-bit value
 };
+
+bool is_excluded(const BillRequest& request, const NodeAddress& address) {
+    return std::ranges::find(request.excluded, address) != request.excluded.end();
+}
+
+// The bill's figures. The payers, in NODE TOTALS order, are the nodes with a
+// share above 0 that are not excluded; `payers` holds their rows for as long
+// as the figures are in use.
+BillFigures bill_figures(const BillRequest& request, std::span<const NodeTotalFigures> totals,
+                         std::vector<BillPayerFigures>& payers) {
+    std::vector<double> weights;
+    for (const NodeTotalFigures& total : totals) {
+        const double weight = request.by == BillWeight::bytes ? total.bytes_cost : total.msgs_cost;
+        if (weight > 0.0 && !is_excluded(request, total.address)) {
+            payers.push_back({total.address, {}, 0});
+            weights.push_back(weight);
+        }
+    }
+    const std::vector<std::uint64_t> scaled = split_weights(weights);
+    const std::vector<std::uint64_t> units = split_units(request.units, scaled);
+    Wide scaled_sum = 0;
+    for (const std::uint64_t weight : scaled) scaled_sum += weight;
+    for (std::size_t i = 0; i < payers.size(); ++i) {
+        payers[i].units = units[i];
+        if (scaled_sum != 0) payers[i].percent = share_percentage(scaled[i], scaled_sum);
+    }
+    return {request.units, request.decimals, request.by, request.excluded, payers};
+}
 
 // One pass over the tables in report order. The NODE TOTALS sums are kept in
 // an array parallel to the tables' node totals and grow row by row, in the
@@ -83,30 +115,43 @@ class ReportWalk {
         if (sent.held) held_.note({&area, std::nullopt});
         const AreaFigures figures = area_figures(area, sent, totals_);
         sink_.area_begins(figures);
-        if (figures.has_node_table) {
-            for (const AreaNode& node : area.nodes_newest_first()) node_row(area, sent, node);
+        for (const AreaNode& node : area.nodes_newest_first()) {
+            // Every area node has its BilledNode; should one lack it, its figures go unrecorded.
+            const auto position = tables_.node_total_position(node.address);
+            CostSums* sums = position ? &sums_[*position] : nullptr;
+            if (sums) {
+                add_count(sums->bytes_out, node.bytes_out, sums->held);
+                add_count(sums->msgs_out, node.msgs_out, sums->held);
+            }
+            if (figures.has_node_table) node_row(area, sent, node, sums);
         }
         sink_.area_ends(figures);
     }
 
-    void node_totals() {
+    /// Hands the NODE TOTALS rows to the sink; `kept`, when given, gets them
+    /// too, for the bill.
+    void node_totals(std::vector<NodeTotalFigures>* kept) {
         sink_.node_totals_begin();
         std::size_t position = sums_.size();  // node_totals() walks from the newest
         for (const BilledNode& node : tables_.node_totals()) {
             const CostSums& sums = sums_[--position];
-            sink_.node_total({node.address, sums.bytes, sums.msgs});
+            if (sums.held) held_.note({nullptr, node.address});
+            const NodeTotalFigures row{node.address, sums.bytes, sums.msgs,
+                                       bytes_of(sums.bytes_out), sums.msgs_out};
+            sink_.node_total(row);
+            if (kept) kept->push_back(row);
         }
     }
 
     const CountOverflows& held() const { return held_; }
 
   private:
-    void node_row(const AreaEntry& area, const OutboundSums& sent, const AreaNode& node) {
+    void node_row(const AreaEntry& area, const OutboundSums& sent, const AreaNode& node,
+                  CostSums* sums) {
         const NodeRowFigures row = node_row_figures(area, sent, node, totals_);
-        // Every area node has its BilledNode; should one lack it, its shares go unrecorded.
-        if (const auto position = tables_.node_total_position(row.address)) {
-            sums_[*position].bytes += row.bytes_cost;
-            sums_[*position].msgs += row.msgs_cost;
+        if (sums) {
+            sums->bytes += row.bytes_cost;
+            sums->msgs += row.msgs_cost;
         }
         sink_.node_row(row);
     }
@@ -121,14 +166,20 @@ class ReportWalk {
 }  // namespace
 
 CountOverflows compute_report(const TrafficTables& tables, const Settings& settings,
-                              const StatFileOutcomes& stat_files, ReportSink& sink) {
+                              const StatFileOutcomes& stat_files, ReportSink& sink,
+                              const BillRequest* bill) {
     const InboundTotals totals = inbound_totals(tables, settings);
     sink.report_begins({stat_files, bytes_of(totals.bytes_in), totals.msgs_in});
     ReportWalk walk(tables, totals, sink);
     for (const AreaEntry& area : tables.areas()) {
         if (!settings.is_area_ignored(area.name)) walk.area(area);
     }
-    walk.node_totals();
+    std::vector<NodeTotalFigures> node_totals;
+    walk.node_totals(bill ? &node_totals : nullptr);
+    if (bill) {
+        std::vector<BillPayerFigures> payers;
+        sink.bill(bill_figures(*bill, node_totals, payers));
+    }
     sink.report_ends();
     CountOverflows held = walk.held();
     if (totals.held) held.note({});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "format/node_address.hpp"
+#include "report/bill.hpp"
 #include "report/percent.hpp"
 #include "report/stat_file_outcome.hpp"
 #include "report/wide.hpp"
@@ -56,12 +57,32 @@ struct NodeTotalFigures {
     NodeAddress address;
     double bytes_cost = 0.0;
     double msgs_cost = 0.0;
+    Wide bytes_out = 0;  ///< summed over the areas of the report
+    std::uint64_t msgs_out = 0;
+};
+
+/// One node's part of the bill.
+struct BillPayerFigures {
+    NodeAddress address;
+    Percentage percent;  ///< of the payers' summed weight
+    std::uint64_t units = 0;
+};
+
+/// The bill: its amount split among the payers, in NODE TOTALS order. No
+/// payer when every weight is 0 or every node is excluded.
+struct BillFigures {
+    std::uint64_t units = 0;  ///< the amount in units of its last decimal
+    unsigned decimals = 0;
+    BillWeight by = BillWeight::bytes;
+    std::span<const NodeAddress> excluded;
+    std::span<const BillPayerFigures> payers;
 };
 
 /// Takes the report's figures one at a time, in report order: report_begins;
 /// for each area that is not ignored area_begins, its node rows (when it has
 /// a node table) and area_ends; then node_totals_begin, one node_total per
-/// node, and report_ends. A figure handed over is only valid during the call.
+/// node, bill when a bill was asked for, and report_ends. A figure handed over is only valid during
+/// the call.
 class ReportSink {
   public:
     virtual ~ReportSink() = default;
@@ -71,6 +92,7 @@ class ReportSink {
     virtual void area_ends(const AreaFigures& area) = 0;
     virtual void node_totals_begin() = 0;
     virtual void node_total(const NodeTotalFigures& total) = 0;
+    virtual void bill(const BillFigures& bill) = 0;
     virtual void report_ends() = 0;
 };
 

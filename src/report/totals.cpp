@@ -3,16 +3,10 @@
 #include "tool/saturating_add.hpp"
 
 namespace tarnwick {
-namespace {
 
-// Every sum of counters the report makes goes through here: a sum that would
-// pass the largest 64-bit value is held there, and `held` says so, rather than
-// wrap round to a small and wrong figure.
 void add_count(std::uint64_t& sum, std::uint64_t value, bool& held) {
     if (saturating_add(sum, value)) held = true;
 }
-
-}  // namespace
 
 OutboundSums outbound_sums(const AreaEntry& area) {
     OutboundSums sums;

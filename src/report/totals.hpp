@@ -25,6 +25,11 @@ struct InboundTotals {
     bool held = false;  ///< a sum stopped at the largest 64-bit value
 };
 
+/// Every sum of counters the report makes goes through here: a sum that would
+/// pass the largest 64-bit value is held there, and `held` says so, rather
+/// than wrap round to a small and wrong figure.
+void add_count(std::uint64_t& sum, std::uint64_t value, bool& held);
+
 /// The outbound sums of one area.
 OutboundSums outbound_sums(const AreaEntry& area);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -286,6 +287,182 @@ INSTANTIATE_TEST_SUITE_P(
                                      .request = bad_option,
                                      .problem = "invalid format 'pdf' (use text, json or csv)"}),
     row_name);
+
+const std::string amount_form = " (a plain decimal with at most 6 decimals, such as 120 or 120.00)";
+const std::string address_form = " (use zone:net/node or zone:net/node.point)";
+
+// Bill options that are refused before any file is opened.
+INSTANTIATE_TEST_SUITE_P(
+    BadBillOptions, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "BillAlone",
+                                     .args = {"--bill"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount ''" + amount_form},
+                      CommandLineRow{.name = "BillEmpty",
+                                     .args = {"--bill="},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount ''" + amount_form},
+                      CommandLineRow{.name = "BillWithLetters",
+                                     .args = {"--bill=12x"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '12x'" + amount_form},
+                      CommandLineRow{.name = "BillNegative",
+                                     .args = {"--bill=-5"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '-5'" + amount_form},
+                      CommandLineRow{.name = "BillWithPlus",
+                                     .args = {"--bill=+5"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '+5'" + amount_form},
+                      CommandLineRow{.name = "BillWithSpace",
+                                     .args = {"--bill= 5"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount ' 5'" + amount_form},
+                      CommandLineRow{.name = "BillWithExponent",
+                                     .args = {"--bill=1e3"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '1e3'" + amount_form},
+                      CommandLineRow{.name = "BillWithComma",
+                                     .args = {"--bill=120,00"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '120,00'" + amount_form},
+                      CommandLineRow{.name = "BillWithoutWholePart",
+                                     .args = {"--bill=.5"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '.5'" + amount_form},
+                      CommandLineRow{.name = "BillWithoutDecimals",
+                                     .args = {"--bill=5."},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '5.'" + amount_form},
+                      CommandLineRow{.name = "BillWithTwoPoints",
+                                     .args = {"--bill=1.2.3"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '1.2.3'" + amount_form},
+                      CommandLineRow{.name = "BillWithSevenDecimals",
+                                     .args = {"--bill=1.1234567"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill amount '1.1234567'" + amount_form},
+                      // 2^64 units do not fit; 2^64 - 1 does (below).
+                      CommandLineRow{.name = "BillPast64Bits",
+                                     .args = {"--bill=18446744073709551616"},
+                                     .request = bad_option,
+                                     .problem = "bill amount '18446744073709551616' is too large"},
+                      CommandLineRow{.name = "BillPast64BitsInUnits",
+                                     .args = {"--bill=184467440737095.51616"},
+                                     .request = bad_option,
+                                     .problem = "bill amount '184467440737095.51616' is too large"},
+                      CommandLineRow{.name = "BillByInUpperCase",
+                                     .args = {"--bill=1", "--bill-by=Bytes"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill weight 'Bytes' (use bytes or msgs)"},
+                      CommandLineRow{.name = "BillByAlone",
+                                     .args = {"--bill=1", "--bill-by"},
+                                     .request = bad_option,
+                                     .problem = "invalid bill weight '' (use bytes or msgs)"},
+                      CommandLineRow{.name = "BillExcludeWithoutZone",
+                                     .args = {"--bill=1", "--bill-exclude=250/200"},
+                                     .request = bad_option,
+                                     .problem = "invalid node address '250/200'" + address_form},
+                      CommandLineRow{.name = "BillExcludeWithoutNode",
+                                     .args = {"--bill=1", "--bill-exclude=2:250"},
+                                     .request = bad_option,
+                                     .problem = "invalid node address '2:250'" + address_form},
+                      CommandLineRow{.name = "BillExcludeWithTrailingLetter",
+                                     .args = {"--bill=1", "--bill-exclude=2:250/200x"},
+                                     .request = bad_option,
+                                     .problem = "invalid node address '2:250/200x'" + address_form},
+                      CommandLineRow{.name = "BillExcludeWithEmptyPoint",
+                                     .args = {"--bill=1", "--bill-exclude=2:250/200."},
+                                     .request = bad_option,
+                                     .problem = "invalid node address '2:250/200.'" + address_form},
+                      CommandLineRow{
+                          .name = "BillExcludeWithTwoPoints",
+                          .args = {"--bill=1", "--bill-exclude=2:250/200.1.2"},
+                          .request = bad_option,
+                          .problem = "invalid node address '2:250/200.1.2'" + address_form},
+                      CommandLineRow{.name = "BillExcludeNetPast16Bits",
+                                     .args = {"--bill=1", "--bill-exclude=2:65536/1"},
+                                     .request = bad_option,
+                                     .problem = "invalid node address '2:65536/1'" + address_form},
+                      CommandLineRow{.name = "BillExcludeWithSpace",
+                                     .args = {"--bill=1", "--bill-exclude= 2:250/1"},
+                                     .request = bad_option,
+                                     .problem = "invalid node address ' 2:250/1'" + address_form},
+                      CommandLineRow{.name = "BillExcludeEmpty",
+                                     .args = {"--bill=1", "--bill-exclude="},
+                                     .request = bad_option,
+                                     .problem = "invalid node address ''" + address_form},
+                      // The details of a bill need the bill, wherever it would stand.
+                      CommandLineRow{.name = "BillByWithoutBill",
+                                     .args = {"--bill-by=msgs"},
+                                     .request = bad_option,
+                                     .problem = "--bill-by needs --bill"},
+                      CommandLineRow{.name = "BillExcludeWithoutBill",
+                                     .args = {"--bill-exclude=2:250/200", "--bill-by=bytes"},
+                                     .request = bad_option,
+                                     .problem = "--bill-exclude needs --bill"},
+                      CommandLineRow{.name = "BillAfterTheEndOfOptions",
+                                     .args = {"--bill-by=msgs", "--", "--bill=5"},
+                                     .request = bad_option,
+                                     .problem = "--bill-by needs --bill"},
+                      CommandLineRow{.name = "LongerNameThanBill",
+                                     .args = {"--bills=5"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--bills=5'"}),
+    row_name);
+
+struct BillRow {
+    std::vector<const char*> args;
+    std::uint64_t units;
+    unsigned decimals;
+    BillWeight by;
+    std::vector<std::string> excluded;
+};
+
+void PrintTo(const BillRow& row, std::ostream* os) {
+    for (const char* arg : row.args) *os << " \"" << arg << '"';
+}
+
+class BillOptionsOf : public ::testing::TestWithParam<BillRow> {};
+
+TEST_P(BillOptionsOf, GiveTheAmountInUnitsItsDecimalsWeightAndExclusions) {
+    const BillRow& row = GetParam();
+    const CommandLine line = parse_command_line(row.args);
+    ASSERT_EQ(line.request, Request::report) << line.problem;
+    EXPECT_TRUE(line.bill.asked);
+    EXPECT_EQ(line.bill.request.units, row.units);
+    EXPECT_EQ(line.bill.request.decimals, row.decimals);
+    EXPECT_EQ(line.bill.request.by, row.by);
+    std::vector<std::string> excluded;
+    for (const NodeAddress& address : line.bill.request.excluded) {
+        excluded.push_back(format_address(address));
+    }
+    EXPECT_EQ(excluded, row.excluded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bills, BillOptionsOf,
+    ::testing::Values(
+        BillRow{{"--bill=120"}, 120, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=120.00"}, 12000, 2, BillWeight::bytes, {}},
+        BillRow{{"--bill=85.125", "--bill-by=msgs"}, 85125, 3, BillWeight::msgs, {}},
+        BillRow{{"--bill=0.000001"}, 1, 6, BillWeight::bytes, {}},
+        BillRow{{"--bill=0"}, 0, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=007.50"}, 750, 2, BillWeight::bytes, {}},
+        BillRow{{"--bill=18446744073709551615"}, UINT64_MAX, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=18446744073709.551615"}, UINT64_MAX, 6, BillWeight::bytes, {}},
+        // The details may come before the amount; the last amount and weight count.
+        BillRow{{"--bill-by=msgs", "--bill=1", "--bill=2.5", "--bill-by=bytes"},
+                25,
+                1,
+                BillWeight::bytes,
+                {}},
+        BillRow{{"--bill-exclude=2:250/200", "--bill=1", "--bill-exclude=2:250/100.1",
+                 "--bill-exclude=0:0/0"},
+                1,
+                0,
+                BillWeight::bytes,
+                {"2:250/200", "2:250/100.1", "0:0/0"}}));
 
 }  // namespace
 }  // namespace tarnwick

@@ -22,6 +22,7 @@ TEST(CountOverflowLines, OneProblemLinePerOverflowEvenWhenQuiet) {
     tables.note_overflow({&echo, std::nullopt});
     tables.note_overflow({});
     tables.note_overflow({&other, std::nullopt});
+    tables.note_overflow({nullptr, address("2:250/7")});
     tables.note_overflow({&echo, address("2:250/1.3")});
 
     for (const bool quiet : {false, true}) {
@@ -31,7 +32,8 @@ TEST(CountOverflowLines, OneProblemLinePerOverflowEvenWhenQuiet) {
                   " ! Count overflow in area FIDO.ECHO, node 2:250/1.3: held at the maximum!\n\r"
                   " ! Count overflow in area FIDO.ECHO: held at the maximum!\n\r"
                   " ! Count overflow in the inbound totals: held at the maximum!\n\r"
-                  " ! Count overflow in area NUL: held at the maximum!\n\r");
+                  " ! Count overflow in area NUL: held at the maximum!\n\r"
+                  " ! Count overflow in the node totals, node 2:250/7: held at the maximum!\n\r");
     }
 }
 

@@ -6,6 +6,12 @@ its csv module.
 
 usage: same_figures.py TEXT_REPORT JSON_REPORT CSV_REPORT
 
+A bill (--bill) is compared too, and must add up: the payers' amounts to
+the bill's amount exactly, in each form. NODE TOTALS' bytes_out and
+msgs_out, which the text report does not print, must be the same in the JSON
+and CSV forms and, where every area that sent anything has a node table, the
+sums of the node rows.
+
 Every figure is compared as a decimal (05.32 in the text report is 5.32 in
 the others). Area names are bytes: the text and CSV reports are read as
 Latin-1, which maps each byte to the code point of the same value, as the
@@ -31,19 +37,30 @@ OUT_LINE = re.compile(r"^(  BYTES OUT|   MSGS OUT): +(\d+)$")
 PERCENT = r"(\d+\.\d\d)%"
 NODE_ROW = re.compile(rf"^   (\S+) +(\d+) +(\d+) +{PERCENT} +{PERCENT} +{PERCENT} +{PERCENT}$")
 NODE_TOTAL_ROW = re.compile(rf"^   (\S+) +{PERCENT} +{PERCENT}$")
+BILL_HEADING = ["", "BILL:", ""]
+BILL_TABLE_HEADING = ["   Node              % Bill     Amount",
+                      "   ---------------- ------- ----------"]
+BILL_ROW = re.compile(r"^   (\S+) +(\d+\.\d\d)% +(\d+(?:\.\d+)?)$")
+BILL_TOTAL = re.compile(r"^   TOTAL +(\d+(?:\.\d+)?)$")
+NO_PAYER = "   (No node to bill.)"
+BILL_SPLIT = re.compile(r"^   Split by (%Bytes|% Msgs); excluded: (none|\S+(?: \S+)*)$")
 
 JSON_KEYS = ["version", "stat_files", "total_bytes_in", "total_msgs_in", "areas", "node_totals"]
+JSON_BILLED_KEYS = JSON_KEYS + ["bill"]
 JSON_STAT_FILE_KEYS = ["name", "opened"]
 JSON_AREA_KEYS = ["name", "passthru", "bytes_in", "bytes_out", "msgs_in", "msgs_out",
                   "bytes_in_percent", "msgs_in_percent", "nodes"]
 JSON_NODE_KEYS = ["address", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
                   "bytes_cost_percent", "msgs_cost_percent"]
-JSON_NODE_TOTAL_KEYS = ["address", "bytes_cost_percent", "msgs_cost_percent"]
-JSON_OBJECTS = [JSON_KEYS, JSON_STAT_FILE_KEYS, JSON_AREA_KEYS, JSON_NODE_KEYS,
-                JSON_NODE_TOTAL_KEYS]
+JSON_NODE_TOTAL_KEYS = ["address", "bytes_out", "msgs_out", "bytes_cost_percent",
+                        "msgs_cost_percent"]
+JSON_BILL_KEYS = ["amount", "amount_minor", "decimals", "by", "excluded", "payers"]
+JSON_PAYER_KEYS = ["address", "percent", "amount", "amount_minor"]
+JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_STAT_FILE_KEYS, JSON_AREA_KEYS, JSON_NODE_KEYS,
+                JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS, JSON_PAYER_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
               "msgs_out", "bytes_percent", "msgs_percent", "bytes_cost_percent",
-              "msgs_cost_percent"]
+              "msgs_cost_percent", "amount"]
 # The fields each CSV record fills; the others must be empty.
 CSV_FILLED = {
     "total": {"bytes_in", "msgs_in"},
@@ -51,10 +68,15 @@ CSV_FILLED = {
              "bytes_percent", "msgs_percent"},
     "node": {"area", "node", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
              "bytes_cost_percent", "msgs_cost_percent"},
-    "node_total": {"node", "bytes_cost_percent", "msgs_cost_percent"},
+    "node_total": {"node", "bytes_out", "msgs_out", "bytes_cost_percent", "msgs_cost_percent"},
+    "bill": {"node", "bytes_percent", "msgs_percent", "amount"},
+    "bill_excluded": {"node"},
+    "bill_total": {"amount"},
 }
-# The figures that may be empty, and are exactly where the text shows --.--.
-CSV_MAY_BE_EMPTY = {"area": {"bytes_percent", "msgs_percent"}}
+# The figures that may be empty, and are exactly where the text shows --.--;
+# a bill row fills the percent of the weight that split the bill.
+CSV_MAY_BE_EMPTY = {"area": {"bytes_percent", "msgs_percent"},
+                    "bill": {"bytes_percent", "msgs_percent"}}
 
 
 class Unreadable(Exception):
@@ -74,6 +96,8 @@ class Report:
         self.totals = None  # (bytes_in, msgs_in), when the form states them
         self.areas = []  # dicts: name, passthru, counters, shares, nodes
         self.node_totals = []  # (address, bytes_cost, msgs_cost)
+        self.node_sent = None  # {address: (bytes_out, msgs_out)}, when the form states them
+        self.bill = None  # dict: amount, by, excluded, payers [(address, percent, amount)]
 
 
 def read_lines(path):
@@ -134,6 +158,25 @@ def read_text(path):
     at += 5
     while at < len(lines) and lines[at] != "":
         report.node_totals.append(take(NODE_TOTAL_ROW, "a NODE TOTALS row").groups())
+    if lines[at:at + 3] == BILL_HEADING:
+        at += 3
+        bill = {"payers": [], "amount": None}
+        if lines[at] == NO_PAYER:
+            at += 1
+        else:
+            expect(lines[at:at + 2] == BILL_TABLE_HEADING, "the BILL heading")
+            at += 2
+            while BILL_ROW.match(lines[at]):
+                bill["payers"].append(take(BILL_ROW, "a BILL row").groups())
+            expect(lines[at] == BILL_TABLE_HEADING[1], "the line above the BILL total")
+            at += 1
+            bill["amount"] = take(BILL_TOTAL, "the BILL total").group(1)
+        expect(lines[at] == "", "a blank line before the split")
+        at += 1
+        split = take(BILL_SPLIT, "how the bill was split")
+        bill["by"] = "bytes" if split.group(1) == "%Bytes" else "msgs"
+        bill["excluded"] = [] if split.group(2) == "none" else split.group(2).split(" ")
+        report.bill = bill
     expect(at == len(lines) - 1 and lines[at] == "", "the end after NODE TOTALS")
     return report
 
@@ -192,6 +235,10 @@ def read_json(path):
                           for t in document["node_totals"]]
     for total in document["node_totals"]:
         check_numbers(path, {k: total[k] for k in JSON_NODE_TOTAL_KEYS[1:]})
+    report.node_sent = {t["address"]: (t["bytes_out"], t["msgs_out"])
+                        for t in document["node_totals"]}
+    if "bill" in document:
+        report.bill = read_json_bill(path, document["bill"])
     for file in document["stat_files"]:
         if not isinstance(file["opened"], bool) or not isinstance(file["name"], str):
             raise Unreadable(f"{path}: stat file {file!r}")
@@ -206,6 +253,29 @@ def csv_name(cell):
     return cell
 
 
+def amount_units(path, amount, decimals):
+    """The integer units of an amount written with `decimals` decimals."""
+    whole, _, rest = amount.partition(".")
+    if len(rest) != int(decimals) or (rest == "") != ("." not in amount):
+        raise Unreadable(f"{path}: amount {amount} is not written with {decimals} decimals")
+    return int(whole + rest)
+
+
+def read_json_bill(path, bill):
+    check_numbers(path, {k: bill[k] for k in ("amount", "amount_minor", "decimals")})
+    if bill["by"] not in ("bytes", "msgs"):
+        raise Unreadable(f"{path}: bill by {bill['by']!r}")
+    if amount_units(path, bill["amount"], bill["decimals"]) != int(bill["amount_minor"]):
+        raise Unreadable(f"{path}: bill amount {bill['amount']} is not {bill['amount_minor']} units")
+    for payer in bill["payers"]:
+        check_numbers(path, {k: payer[k] for k in JSON_PAYER_KEYS[1:]})
+        if amount_units(path, payer["amount"], bill["decimals"]) != int(payer["amount_minor"]):
+            raise Unreadable(f"{path}: payer amount {payer['amount']} is not "
+                             f"{payer['amount_minor']} units")
+    return {"amount": bill["amount"], "by": bill["by"], "excluded": bill["excluded"],
+            "payers": [(p["address"], p["percent"], p["amount"]) for p in bill["payers"]]}
+
+
 def read_csv(path):
     with open(path, "rb") as f:
         raw = f.read()
@@ -213,6 +283,7 @@ def read_csv(path):
     if not records or records[0] != CSV_HEADER:
         raise Unreadable(f"{path}: the header row is {records[:1]}")
     report = Report()
+    report.node_sent = {}
     area = None
     for line, values in enumerate(records[1:], start=2):
         if len(values) != len(CSV_HEADER):
@@ -251,12 +322,40 @@ def read_csv(path):
             area["nodes"].append(tuple(value[k] for k in (
                 "node", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
                 "bytes_cost_percent", "msgs_cost_percent")))
-        else:
+        elif kind == "node_total":
+            if report.bill is not None:
+                raise Unreadable(f"{path}:{line}: a node_total row after the bill")
             report.node_totals.append(
                 (value["node"], value["bytes_cost_percent"], value["msgs_cost_percent"]))
+            report.node_sent[value["node"]] = (value["bytes_out"], value["msgs_out"])
+        else:
+            read_csv_bill_record(path, line, kind, value, report)
+    if report.bill is not None and "done" not in report.bill:
+        raise Unreadable(f"{path}: a bill without its bill_total row")
     if report.totals is None:
         raise Unreadable(f"{path}: no total row")
     return report
+
+
+def read_csv_bill_record(path, line, kind, value, report):
+    """bill rows, then bill_excluded rows, then the bill_total row ending the table."""
+    bill = report.bill = report.bill or {"payers": [], "excluded": [], "by": None}
+    if "done" in bill:
+        raise Unreadable(f"{path}:{line}: a {kind} row after the bill_total row")
+    if kind == "bill":
+        if bill["excluded"]:
+            raise Unreadable(f"{path}:{line}: a bill row after the bill_excluded rows")
+        by = "bytes" if value["bytes_percent"] is not None else "msgs"
+        if (value["bytes_percent"] is None) == (value["msgs_percent"] is None) or \
+                bill["by"] not in (None, by):
+            raise Unreadable(f"{path}:{line}: a bill row needs the percent of its one weight")
+        bill["by"] = by
+        bill["payers"].append((value["node"], value[by + "_percent"], value["amount"]))
+    elif kind == "bill_excluded":
+        bill["excluded"].append(value["node"])
+    else:
+        bill["amount"] = value["amount"]
+        bill["done"] = True
 
 
 def counted_totals(text):
@@ -300,6 +399,51 @@ def compare(text, other, form):
     same("number of NODE TOTALS rows", len(text.node_totals), len(other.node_totals))
     for tt, ot in zip(text.node_totals, other.node_totals):
         same("NODE TOTALS row", row(tt), row(ot))
+    pivot = sent_by_node(text)
+    if pivot is not None:
+        for address, sent in other.node_sent.items():
+            same(f"what {address} sent", pivot.get(address, ("0", "0")), figures(sent))
+    problems += compare_bills(text.bill, other.bill, form)
+    return problems
+
+
+def sent_by_node(text):
+    """What each node sent, summed over the node rows; None when an area that
+    sent something has no node table, whose nodes' traffic the text does not show."""
+    sums = {}
+    for area in text.areas:
+        if not area["nodes"] and (int(area["bytes_out"]) != 0 or int(area["msgs_out"]) != 0):
+            return None
+        for node in area["nodes"]:
+            bytes_out, msgs_out = sums.get(node[0], (0, 0))
+            sums[node[0]] = (bytes_out + int(node[1]), msgs_out + int(node[2]))
+    return {address: figures(map(str, sent)) for address, sent in sums.items()}
+
+
+def compare_bills(text, other, form):
+    """The differences between two forms of the bill, and a bill that does not add up."""
+    if (text is None) != (other is None):
+        return [f"{form}: a bill in only one of the text and {form} reports"]
+    if text is None:
+        return []
+    problems = []
+
+    def same(what, expected, actual):
+        if expected != actual:
+            problems.append(f"{form}: bill {what}: text {expected!r}, {form} {actual!r}")
+
+    if text["amount"] is not None:  # without payers the text states no total
+        same("amount", text["amount"], other["amount"])
+    if other["by"] is not None:  # without payers the CSV does not say
+        same("weight", text["by"], other["by"])
+    same("excluded nodes", text["excluded"], other["excluded"])
+    same("payers", [row(p) for p in text["payers"]], [row(p) for p in other["payers"]])
+    for bill, name in ((text, "text"), (other, form)):
+        if bill["payers"]:
+            added = sum(Decimal(p[2]) for p in bill["payers"])
+            if added != Decimal(bill["amount"]):
+                problems.append(f"{name}: the bill's amounts add up to {added}, "
+                                f"not {bill['amount']}")
     return problems
 
 

@@ -26,7 +26,7 @@ std::string rendered(const ReportScript& script) {
 // The header row, then `rows`.
 std::string table(const std::string& rows) {
     return "record,area,passthru,node,bytes_in,msgs_in,bytes_out,msgs_out,bytes_percent,"
-           "msgs_percent,bytes_cost_percent,msgs_cost_percent\n" +
+           "msgs_percent,bytes_cost_percent,msgs_cost_percent,amount\n" +
            rows;
 }
 
@@ -46,43 +46,64 @@ TEST_P(CsvReportOf, IsTheTableRowByRow) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, CsvReportOf,
     ::testing::Values(
-        CsvCase{empty_report(), table("total,,,,0,0,,,,,,\n")},
-        CsvCase{one_of_each(), table("total,,,,600,30,,,,,,\n"
-                                     "area,TECH.TALK,0,,400,20,500,27,66.66,66.66,,\n"
-                                     "node,TECH.TALK,,9:901/3,,,400,20,80.00,74.07,53.33,49.38\n"
-                                     "node_total,,,9:901/3,,,,,,,53.33,49.38\n")},
+        CsvCase{empty_report(), table("total,,,,0,0,,,,,,,\n")},
+        CsvCase{one_of_each(), table("total,,,,600,30,,,,,,,\n"
+                                     "area,TECH.TALK,0,,400,20,500,27,66.66,66.66,,,\n"
+                                     "node,TECH.TALK,,9:901/3,,,400,20,80.00,74.07,53.33,49.38,\n"
+                                     "node_total,,,9:901/3,,,400,20,,,53.33,49.38,\n")},
         CsvCase{several_of_each(),
-                table("total,,,,600,30,,,,,,\n"
-                      "area,SWAP.SHOP,1,,200,10,200,10,33.33,33.33,,\n"
-                      "node,SWAP.SHOP,,9:901/3,,,200,10,100.00,100.00,33.33,33.33\n"
-                      "area,TECH.TALK,0,,400,20,500,27,66.66,66.66,,\n"
-                      "node,TECH.TALK,,9:901/3,,,400,20,80.00,74.07,53.33,49.38\n"
-                      "node,TECH.TALK,,9:901/7.1,,,100,7,20.00,25.92,13.33,17.28\n"
-                      "area,QUIET.AREA,0,,100,3,0,0,16.66,10.00,,\n"
-                      "node_total,,,9:901/3,,,,,,,86.67,82.72\n"
-                      "node_total,,,9:901/7.1,,,,,,,13.33,17.28\n")},
-        CsvCase{area_without_node_table(), table("total,,,,1200,6,,,,,,\n"
-                                                 "area,TINY.MSGS,0,,1200,6,0,6,100.00,100.00,,\n"
-                                                 "node_total,,,3:3/4,,,,,,,0.00,0.00\n")},
-        CsvCase{zero_totals(), table("total,,,,0,3,,,,,,\n"
-                                     "area,SMALL.BYTES,0,,0,3,0,3,,100.00,,\n"
-                                     "area,NO.TAKERS,0,,500,5,0,0,,166.66,,\n"
-                                     "node_total,,,4:4/5,,,,,,,0.00,0.00\n")},
+                table("total,,,,600,30,,,,,,,\n"
+                      "area,SWAP.SHOP,1,,200,10,200,10,33.33,33.33,,,\n"
+                      "node,SWAP.SHOP,,9:901/3,,,200,10,100.00,100.00,33.33,33.33,\n"
+                      "area,TECH.TALK,0,,400,20,500,27,66.66,66.66,,,\n"
+                      "node,TECH.TALK,,9:901/3,,,400,20,80.00,74.07,53.33,49.38,\n"
+                      "node,TECH.TALK,,9:901/7.1,,,100,7,20.00,25.92,13.33,17.28,\n"
+                      "area,QUIET.AREA,0,,100,3,0,0,16.66,10.00,,,\n"
+                      "node_total,,,9:901/3,,,600,30,,,86.67,82.72,\n"
+                      "node_total,,,9:901/7.1,,,100,7,,,13.33,17.28,\n")},
+        CsvCase{area_without_node_table(), table("total,,,,1200,6,,,,,,,\n"
+                                                 "area,TINY.MSGS,0,,1200,6,0,6,100.00,100.00,,,\n"
+                                                 "node_total,,,3:3/4,,,0,6,,,0.00,0.00,\n")},
+        CsvCase{zero_totals(), table("total,,,,0,3,,,,,,,\n"
+                                     "area,SMALL.BYTES,0,,0,3,0,3,,100.00,,,\n"
+                                     "area,NO.TAKERS,0,,500,5,0,0,,166.66,,,\n"
+                                     "node_total,,,4:4/5,,,0,3,,,0.00,0.00,\n")},
         // Quoted for the comma and the quotes; the other bytes stand as they are.
         CsvCase{names_to_escape(),
-                table("total,,,,400,2,,,,,,\n"
-                      "area,\"CAF\xC9,\"\"DE\"\"\t\\\x7F\xFF\",1,,400,2,400,2,100.00,100.00,,\n"
+                table("total,,,,400,2,,,,,,,\n"
+                      "area,\"CAF\xC9,\"\"DE\"\"\t\\\x7F\xFF\",1,,400,2,400,2,100.00,100.00,,,\n"
                       "node,\"CAF\xC9,\"\"DE\"\"\t\\\x7F\xFF\",,2:250/1,,,400,2,100.00,100.00,"
-                      "100.00,100.00\n"
-                      "node_total,,,2:250/1,,,,,,,100.00,100.00\n")},
-        CsvCase{wide_and_rounded(),
-                table("total,,,,10000000000,10000000000,,,,,,\n"
-                      "area,BIG,0,,10000000000,10000000000,10000000000,10000000000,100.00,"
-                      "100.00,,\n"
-                      "node,BIG,,65535:65535/65535.65535,,,10000000000,10000000000,1500.05,9.09,"
-                      "1234.50,0.00\n"
-                      "node_total,,,65535:65535/65535.65535,,,,,,,9.99,0.01\n"
-                      "node_total,,,1:2/3,,,,,,,100.00,5.00\n")}));
+                      "100.00,100.00,\n"
+                      "node_total,,,2:250/1,,,400,2,,,100.00,100.00,\n")},
+        CsvCase{
+            wide_and_rounded(),
+            table("total,,,,10000000000,10000000000,,,,,,,\n"
+                  "area,BIG,0,,10000000000,10000000000,10000000000,10000000000,100.00,"
+                  "100.00,,,\n"
+                  "node,BIG,,65535:65535/65535.65535,,,10000000000,10000000000,1500.05,9.09,"
+                  "1234.50,0.00,\n"
+                  "node_total,,,65535:65535/65535.65535,,,10000000000,10000000000,,,9.99,0.01,\n"
+                  "node_total,,,1:2/3,,,0,0,,,100.00,5.00,\n")},
+        // A payer's percent stands in the column of the weight that split the bill.
+        CsvCase{bill_by_bytes(),
+                table("total,,,,600,30,,,,,,,\n"
+                      "area,SWAP.SHOP,1,,200,10,200,10,33.33,33.33,,,\n"
+                      "node,SWAP.SHOP,,9:901/3,,,200,10,100.00,100.00,33.33,33.33,\n"
+                      "area,TECH.TALK,0,,400,20,500,27,66.66,66.66,,,\n"
+                      "node,TECH.TALK,,9:901/3,,,400,20,80.00,74.07,53.33,49.38,\n"
+                      "node,TECH.TALK,,9:901/7.1,,,100,7,20.00,25.92,13.33,17.28,\n"
+                      "area,QUIET.AREA,0,,100,3,0,0,16.66,10.00,,,\n"
+                      "node_total,,,9:901/3,,,600,30,,,86.67,82.72,\n"
+                      "node_total,,,9:901/7.1,,,100,7,,,13.33,17.28,\n"
+                      "bill,,,9:901/3,,,,,86.66,,,,104.00\n"
+                      "bill,,,9:901/7.1,,,,,13.33,,,,16.00\n"
+                      "bill_excluded,,,2:250/200,,,,,,,,,\n"
+                      "bill_total,,,,,,,,,,,,120.00\n")},
+        CsvCase{bill_without_payers(), table("total,,,,0,3,,,,,,,\n"
+                                             "area,SMALL.BYTES,0,,0,3,0,3,,100.00,,,\n"
+                                             "area,NO.TAKERS,0,,500,5,0,0,,166.66,,,\n"
+                                             "node_total,,,4:4/5,,,0,3,,,0.00,0.00,\n"
+                                             "bill_total,,,,,,,,,,,,85\n")}));
 
 }  // namespace
 }  // namespace tarnwick

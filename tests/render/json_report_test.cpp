@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "    }\n"
                           "  ],\n"
                           "  \"node_totals\": [\n"
-                          "    {\"address\": \"9:901/3\", \"bytes_cost_percent\": 53.33, "
+                          "    {\"address\": \"9:901/3\", \"bytes_out\": 400, \"msgs_out\": 20, "
+                          "\"bytes_cost_percent\": 53.33, "
                           "\"msgs_cost_percent\": 49.38}\n"
                           "  ]\n"
                           "}\n")},
@@ -117,9 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "    }\n"
                           "  ],\n"
                           "  \"node_totals\": [\n"
-                          "    {\"address\": \"9:901/3\", \"bytes_cost_percent\": 86.67, "
+                          "    {\"address\": \"9:901/3\", \"bytes_out\": 600, \"msgs_out\": 30, "
+                          "\"bytes_cost_percent\": 86.67, "
                           "\"msgs_cost_percent\": 82.72},\n"
-                          "    {\"address\": \"9:901/7.1\", \"bytes_cost_percent\": 13.33, "
+                          "    {\"address\": \"9:901/7.1\", \"bytes_out\": 100, \"msgs_out\": 7, "
+                          "\"bytes_cost_percent\": 13.33, "
                           "\"msgs_cost_percent\": 17.28}\n"
                           "  ]\n"
                           "}\n")},
@@ -139,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "    }\n"
                           "  ],\n"
                           "  \"node_totals\": [\n"
-                          "    {\"address\": \"3:3/4\", \"bytes_cost_percent\": 0.00, "
+                          "    {\"address\": \"3:3/4\", \"bytes_out\": 0, \"msgs_out\": 6, "
+                          "\"bytes_cost_percent\": 0.00, "
                           "\"msgs_cost_percent\": 0.00}\n"
                           "  ]\n"
                           "}\n")},
@@ -166,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "    }\n"
                           "  ],\n"
                           "  \"node_totals\": [\n"
-                          "    {\"address\": \"4:4/5\", \"bytes_cost_percent\": 0.00, "
+                          "    {\"address\": \"4:4/5\", \"bytes_out\": 0, \"msgs_out\": 3, "
+                          "\"bytes_cost_percent\": 0.00, "
                           "\"msgs_cost_percent\": 0.00}\n"
                           "  ]\n"
                           "}\n")},
@@ -191,37 +196,94 @@ INSTANTIATE_TEST_SUITE_P(
                           "    }\n"
                           "  ],\n"
                           "  \"node_totals\": [\n"
-                          "    {\"address\": \"2:250/1\", \"bytes_cost_percent\": 100.00, "
+                          "    {\"address\": \"2:250/1\", \"bytes_out\": 400, \"msgs_out\": 2, "
+                          "\"bytes_cost_percent\": 100.00, "
                           "\"msgs_cost_percent\": 100.00}\n"
                           "  ]\n"
                           "}\n")},
-        JsonCase{wide_and_rounded(),
-                 document("  \"stat_files\": [\n"
-                          "    {\"name\": \"hub.dat\", \"opened\": true}\n"
-                          "  ],\n"
-                          "  \"total_bytes_in\": 10000000000,\n"
-                          "  \"total_msgs_in\": 10000000000,\n"
-                          "  \"areas\": [\n"
-                          "    {\n"
-                          "      \"name\": \"BIG\", \"passthru\": false,\n"
-                          "      \"bytes_in\": 10000000000, \"bytes_out\": 10000000000, "
-                          "\"msgs_in\": 10000000000, \"msgs_out\": 10000000000,\n"
-                          "      \"bytes_in_percent\": 100.00, \"msgs_in_percent\": 100.00,\n"
-                          "      \"nodes\": [\n"
-                          "        {\"address\": \"65535:65535/65535.65535\", \"bytes_out\": "
-                          "10000000000, \"msgs_out\": 10000000000, \"bytes_percent\": 1500.05, "
-                          "\"msgs_percent\": 9.09, \"bytes_cost_percent\": 1234.50, "
-                          "\"msgs_cost_percent\": 0.00}\n"
-                          "      ]\n"
-                          "    }\n"
-                          "  ],\n"
-                          "  \"node_totals\": [\n"
-                          "    {\"address\": \"65535:65535/65535.65535\", "
-                          "\"bytes_cost_percent\": 9.99, \"msgs_cost_percent\": 0.01},\n"
-                          "    {\"address\": \"1:2/3\", \"bytes_cost_percent\": 100.00, "
-                          "\"msgs_cost_percent\": 5.00}\n"
-                          "  ]\n"
-                          "}\n")}));
+        JsonCase{
+            wide_and_rounded(),
+            document("  \"stat_files\": [\n"
+                     "    {\"name\": \"hub.dat\", \"opened\": true}\n"
+                     "  ],\n"
+                     "  \"total_bytes_in\": 10000000000,\n"
+                     "  \"total_msgs_in\": 10000000000,\n"
+                     "  \"areas\": [\n"
+                     "    {\n"
+                     "      \"name\": \"BIG\", \"passthru\": false,\n"
+                     "      \"bytes_in\": 10000000000, \"bytes_out\": 10000000000, "
+                     "\"msgs_in\": 10000000000, \"msgs_out\": 10000000000,\n"
+                     "      \"bytes_in_percent\": 100.00, \"msgs_in_percent\": 100.00,\n"
+                     "      \"nodes\": [\n"
+                     "        {\"address\": \"65535:65535/65535.65535\", \"bytes_out\": "
+                     "10000000000, \"msgs_out\": 10000000000, \"bytes_percent\": 1500.05, "
+                     "\"msgs_percent\": 9.09, \"bytes_cost_percent\": 1234.50, "
+                     "\"msgs_cost_percent\": 0.00}\n"
+                     "      ]\n"
+                     "    }\n"
+                     "  ],\n"
+                     "  \"node_totals\": [\n"
+                     "    {\"address\": \"65535:65535/65535.65535\", \"bytes_out\": 10000000000, "
+                     "\"msgs_out\": 10000000000, \"bytes_cost_percent\": 9.99, "
+                     "\"msgs_cost_percent\": 0.01},\n"
+                     "    {\"address\": \"1:2/3\", \"bytes_out\": 0, \"msgs_out\": 0, "
+                     "\"bytes_cost_percent\": 100.00, "
+                     "\"msgs_cost_percent\": 5.00}\n"
+                     "  ]\n"
+                     "}\n")}));
+
+// What follows the last NODE TOTALS row.
+std::string after_node_totals(const std::string& document) {
+    const auto last_total = document.rfind("\"msgs_cost_percent\"");
+    return document.substr(document.find('}', last_total) + 1);
+}
+
+// The bill closes the node totals' list and ends the document; amounts are
+// numbers with the bill's decimals and integer units beside them.
+TEST(JsonBill, FollowsNodeTotalsWithAmountsInBothForms) {
+    EXPECT_EQ(
+        after_node_totals(rendered(bill_by_bytes())),
+        "\n  ],\n"
+        "  \"bill\": {\n"
+        "    \"amount\": 120.00, \"amount_minor\": 12000, \"decimals\": 2, \"by\": \"bytes\",\n"
+        "    \"excluded\": [\"2:250/200\"],\n"
+        "    \"payers\": [\n"
+        "      {\"address\": \"9:901/3\", \"percent\": 86.66, \"amount\": 104.00, "
+        "\"amount_minor\": 10400},\n"
+        "      {\"address\": \"9:901/7.1\", \"percent\": 13.33, \"amount\": 16.00, "
+        "\"amount_minor\": 1600}\n"
+        "    ]\n"
+        "  }\n"
+        "}\n");
+}
+
+TEST(JsonBill, WithoutPayersHasEmptyLists) {
+    EXPECT_EQ(after_node_totals(rendered(bill_without_payers())),
+              "\n  ],\n"
+              "  \"bill\": {\n"
+              "    \"amount\": 85, \"amount_minor\": 85, \"decimals\": 0, \"by\": \"msgs\",\n"
+              "    \"excluded\": [],\n"
+              "    \"payers\": []\n"
+              "  }\n"
+              "}\n");
+}
+
+TEST(JsonBill, AfterAnEmptyNodeTotalsList) {
+    ReportScript script = empty_report();
+    script.bill = ScriptBill{1, 0, BillWeight::bytes, {}, {}};
+    EXPECT_EQ(rendered(script), document("  \"stat_files\": [],\n"
+                                         "  \"total_bytes_in\": 0,\n"
+                                         "  \"total_msgs_in\": 0,\n"
+                                         "  \"areas\": [],\n"
+                                         "  \"node_totals\": [],\n"
+                                         "  \"bill\": {\n"
+                                         "    \"amount\": 1, \"amount_minor\": 1, \"decimals\": 0, "
+                                         "\"by\": \"bytes\",\n"
+                                         "    \"excluded\": [],\n"
+                                         "    \"payers\": []\n"
+                                         "  }\n"
+                                         "}\n"));
+}
 
 }  // namespace
 }  // namespace tarnwick

@@ -171,7 +171,8 @@ TEST_P(CounterRows, NodeRowMatchesPrintf) {
 }
 
 TEST_P(CounterRows, NodeTotalAddressMatchesPrintf) {
-    const NodeTotalFigures total{GetParam().address, 0.0, 0.0};
+    const NodeTotalFigures total{GetParam().address, 0.0, 0.0, GetParam().bytes_out,
+                                 GetParam().msgs_out};
     EXPECT_EQ(rendered([&](TextReport& report) { render_node_total(report, total); }),
               printed_node_total(total));
     EXPECT_EQ(rendered_csv([&](CsvReport& report) { render_node_total(report, total); }),
@@ -329,6 +330,38 @@ TEST(LineBuffer, DecimalOnBothSidesOfSixtyFourBits) {
     EXPECT_EQ(digits(Wide{UINT64_MAX} * 100, 8), "1844674407370955161500");
     EXPECT_EQ(digits(~Wide{0}, 40), " 340282366920938463463374607431768211455");
     EXPECT_EQ(testing::decimal_text(~Wide{0}), "340282366920938463463374607431768211455");
+}
+
+// An amount is its units with a point before the last `decimals` digits,
+// as printf writes the whole part and the zero-padded rest.
+std::string printed_amount(std::uint64_t units, unsigned decimals, std::size_t width) {
+    std::uint64_t scale = 1;
+    for (unsigned i = 0; i < decimals; ++i) scale *= 10;
+    char number[64];
+    if (decimals == 0) {
+        std::snprintf(number, sizeof number, "%llu", static_cast<unsigned long long>(units));
+    } else {
+        std::snprintf(number, sizeof number, "%llu.%0*llu",
+                      static_cast<unsigned long long>(units / scale), static_cast<int>(decimals),
+                      static_cast<unsigned long long>(units % scale));
+    }
+    char field[80];
+    std::snprintf(field, sizeof field, "%*s", static_cast<int>(width), number);
+    return field;
+}
+
+TEST(LineBuffer, AmountMatchesPrintfForEveryNumberOfDecimals) {
+    for (const std::uint64_t units :
+         {std::uint64_t{0}, std::uint64_t{5}, std::uint64_t{12000}, std::uint64_t{85125},
+          std::uint64_t{999999}, std::uint64_t{1000000}, max64}) {
+        for (unsigned decimals = 0; decimals <= 6; ++decimals) {
+            for (const std::size_t width : {std::size_t{0}, std::size_t{10}}) {
+                EXPECT_EQ(buffered([&](LineBuffer& line) { line.amount(units, decimals, width); }),
+                          printed_amount(units, decimals, width))
+                    << units << " with " << decimals << " decimals, width " << width;
+            }
+        }
+    }
 }
 
 struct PercentageCase {

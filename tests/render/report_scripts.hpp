@@ -27,6 +27,15 @@ struct ScriptArea {
     std::vector<NodeRowFigures> rows{};  ///< none: the area ends without a node table
 };
 
+/// A bill as the model hands it over, with room for its lists.
+struct ScriptBill {
+    std::uint64_t units = 0;
+    unsigned decimals = 0;
+    BillWeight by = BillWeight::bytes;
+    std::vector<NodeAddress> excluded{};
+    std::vector<BillPayerFigures> payers{};
+};
+
 /// A report's figures, everything a renderer is handed.
 struct ReportScript {
     const char* what;  ///< names the case
@@ -35,12 +44,13 @@ struct ReportScript {
     std::uint64_t total_msgs_in;
     std::vector<ScriptArea> areas;
     std::vector<NodeTotalFigures> node_totals;
+    std::optional<ScriptBill> bill{};  ///< none: no bill was asked for
 };
 
 inline void PrintTo(const ReportScript& script, std::ostream* os) { *os << script.what; }
 
 /// Hands `script` to `renderer` as a run would: start, the statistics files
-/// and inbound totals, each area with its rows, then NODE TOTALS.
+/// and inbound totals, each area with its rows, then NODE TOTALS and the bill.
 inline void feed(const ReportScript& script, ReportRenderer& renderer) {
     renderer.start();
     renderer.report_begins({script.stat_files, script.total_bytes_in, script.total_msgs_in});
@@ -61,6 +71,9 @@ inline void feed(const ReportScript& script, ReportRenderer& renderer) {
     }
     renderer.node_totals_begin();
     for (const NodeTotalFigures& total : script.node_totals) renderer.node_total(total);
+    if (const auto& bill = script.bill) {
+        renderer.bill({bill->units, bill->decimals, bill->by, bill->excluded, bill->payers});
+    }
     renderer.report_ends();
 }
 
@@ -76,8 +89,9 @@ inline NodeRowFigures row(const char* address, Wide bytes_out, std::uint64_t msg
             msgs_cost};
 }
 
-inline NodeTotalFigures node_total(const char* address, double bytes_cost, double msgs_cost) {
-    return {testing::address(address), bytes_cost, msgs_cost};
+inline NodeTotalFigures node_total(const char* address, Wide bytes_out, std::uint64_t msgs_out,
+                                   double bytes_cost, double msgs_cost) {
+    return {testing::address(address), bytes_cost, msgs_cost, bytes_out, msgs_out};
 }
 
 // The reports, from nothing at all to the worked example.
@@ -98,7 +112,7 @@ inline ReportScript one_of_each() {
               .bytes_in_share = Percentage{66, 66},
               .msgs_in_share = Percentage{66, 66},
               .rows = {row("9:901/3", 400, 20, {80, 0}, {74, 7}, 160.0 / 3.0, 4000.0 / 81.0)}}},
-            {node_total("9:901/3", 160.0 / 3.0, 4000.0 / 81.0)}};
+            {node_total("9:901/3", 400, 20, 160.0 / 3.0, 4000.0 / 81.0)}};
 }
 
 /// The worked example with a file that could not be opened: several files,
@@ -131,8 +145,8 @@ inline ReportScript several_of_each() {
               .msgs_in = 3,
               .bytes_in_share = Percentage{16, 66},
               .msgs_in_share = Percentage{10, 0}}},
-            {node_total("9:901/3", 260.0 / 3.0, 6700.0 / 81.0),
-             node_total("9:901/7.1", 40.0 / 3.0, 1400.0 / 81.0)}};
+            {node_total("9:901/3", 600, 30, 260.0 / 3.0, 6700.0 / 81.0),
+             node_total("9:901/7.1", 100, 7, 40.0 / 3.0, 1400.0 / 81.0)}};
 }
 
 /// An area that took messages but less than a hundred bytes per record: no
@@ -148,7 +162,7 @@ inline ReportScript area_without_node_table() {
               .msgs_out = 6,
               .bytes_in_share = Percentage{100, 0},
               .msgs_in_share = Percentage{100, 0}}},
-            {node_total("3:3/4", 0.0, 0.0)}};
+            {node_total("3:3/4", 0, 6, 0.0, 0.0)}};
 }
 
 /// Totals of 0: a share of them has no value.
@@ -163,7 +177,7 @@ inline ReportScript zero_totals() {
           .bytes_in = 500,
           .msgs_in = 5,
           .msgs_in_share = Percentage{166, 66}}},
-        {node_total("4:4/5", 0.0, 0.0)}};
+        {node_total("4:4/5", 0, 3, 0.0, 0.0)}};
 }
 
 /// Names are bytes: quotes, commas, a backslash, a TAB and bytes from 0x80 up.
@@ -181,7 +195,7 @@ inline ReportScript names_to_escape() {
               .bytes_in_share = Percentage{100, 0},
               .msgs_in_share = Percentage{100, 0},
               .rows = {row("2:250/1", 400, 2, {100, 0}, {100, 0}, 100.0, 100.0)}}},
-            {node_total("2:250/1", 100.0, 100.0)}};
+            {node_total("2:250/1", 400, 2, 100.0, 100.0)}};
 }
 
 /// Cost sums rounded to two decimals, and figures wider than the text
@@ -200,7 +214,29 @@ inline ReportScript wide_and_rounded() {
               .msgs_in_share = Percentage{100, 0},
               .rows = {row("65535:65535/65535.65535", 10000000000, 10000000000, {1500, 5}, {9, 9},
                            1234.5, 0.004)}}},
-            {node_total("65535:65535/65535.65535", 9.995, 0.005), node_total("1:2/3", 100.0, 5.0)}};
+            {node_total("65535:65535/65535.65535", 10000000000, 10000000000, 9.995, 0.005),
+             node_total("1:2/3", 0, 0, 100.0, 5.0)}};
+}
+
+/// The worked example with a bill of 120.00 split by bytes, a node excluded.
+inline ReportScript bill_by_bytes() {
+    ReportScript script = several_of_each();
+    script.what = "bill by bytes";
+    script.bill = ScriptBill{12000,
+                             2,
+                             BillWeight::bytes,
+                             {testing::address("2:250/200")},
+                             {{testing::address("9:901/3"), {86, 66}, 10400},
+                              {testing::address("9:901/7.1"), {13, 33}, 1600}}};
+    return script;
+}
+
+/// A bill of whole units by messages in which nobody pays.
+inline ReportScript bill_without_payers() {
+    ReportScript script = zero_totals();
+    script.what = "bill without payers";
+    script.bill = ScriptBill{85, 0, BillWeight::msgs, {}, {}};
+    return script;
 }
 
 }  // namespace tarnwick::render_test

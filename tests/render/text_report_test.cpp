@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "capture.hpp"
 #include "stat_writer.hpp"
@@ -277,6 +278,48 @@ TEST(TextNodeTotals, WithoutNodesAreTheHeadingAlone) {
               "\nNODE TOTALS:\n\n"
               "   Node             %Bytes % Msgs\n"
               "   ---------------- ------ ------\n");
+}
+
+// ---------------------------------------------------------------------------
+// BILL
+// ---------------------------------------------------------------------------
+
+// Amounts wider than their column push the line out, as "%10s" does.
+TEST(TextBill, IsATableWithItsTotalAndHowItWasSplit) {
+    const std::vector<NodeAddress> excluded = {address("2:250/200"), address("2:250/100.1")};
+    const std::vector<BillPayerFigures> payers = {
+        {address("9:901/3"), {86, 66}, 10400},
+        {address("65535:65535/65535.65535"), {13, 33}, 1600},
+        {address("1:2/3"), {100, 0}, 12345678901234},
+        {address("1:2/4"), {0, 0}, 5}};
+    const std::string bill = rendered(false, [&](TextReport& text) {
+        text.bill({12345678913239, 2, BillWeight::bytes, excluded, payers});
+        text.report_ends();
+    });
+
+    EXPECT_EQ(bill,
+              "\nBILL:\n\n"
+              "   Node              % Bill     Amount\n"
+              "   ---------------- ------- ----------\n"
+              "   9:901/3           86.66%     104.00\n"
+              "   65535:65535/65535.65535   13.33%      16.00\n"
+              "   1:2/3            100.00% 123456789012.34\n"
+              "   1:2/4              0.00%       0.05\n"
+              "   ---------------- ------- ----------\n"
+              "   TOTAL                    123456789132.39\n"
+              "\n   Split by %Bytes; excluded: 2:250/200 2:250/100.1\n");
+}
+
+TEST(TextBill, WithoutPayersSaysSoInPlaceOfTheTable) {
+    const std::string bill = rendered(false, [](TextReport& text) {
+        text.bill({85, 0, BillWeight::msgs, {}, {}});
+        text.report_ends();
+    });
+
+    EXPECT_EQ(bill,
+              "\nBILL:\n\n"
+              "   (No node to bill.)\n"
+              "\n   Split by % Msgs; excluded: none\n");
 }
 
 }  // namespace

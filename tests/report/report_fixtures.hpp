@@ -58,6 +58,8 @@ class RecordedReport final : public ReportSink {
   public:
     std::vector<RecordedArea> areas;
     std::vector<NodeTotalFigures> node_totals;
+    std::vector<BillPayerFigures> bill_payers;
+    std::uint64_t bill_units = 0;
     std::vector<std::string> calls;
     Wide total_bytes_in = 0;
     std::uint64_t total_msgs_in = 0;
@@ -94,14 +96,20 @@ class RecordedReport final : public ReportSink {
         node_totals.push_back(total);
         calls.push_back("node_total " + format_address(total.address));
     }
+    void bill(const BillFigures& figures) override {
+        bill_payers.assign(figures.payers.begin(), figures.payers.end());
+        bill_units = figures.units;
+        calls.push_back("bill");
+    }
     void report_ends() override { calls.push_back("report_ends"); }
 };
 
-/// The figures of the report of `tables`.
+/// The figures of the report of `tables`, with `bill` when given.
 inline RecordedReport record_report(const TrafficTables& tables, const Settings& settings,
-                                    const StatFileOutcomes& stat_files = {}) {
+                                    const StatFileOutcomes& stat_files = {},
+                                    const BillRequest* bill = nullptr) {
     RecordedReport report;
-    compute_report(tables, settings, stat_files, report);
+    compute_report(tables, settings, stat_files, report, bill);
     return report;
 }
 

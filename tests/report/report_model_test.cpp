@@ -470,5 +470,86 @@ INSTANTIATE_TEST_SUITE_P(Cases, HalfHundredthInNodeTotals,
                                                               OtherOrder::oldest_area_first,
                                                               "09.38"}));
 
+// What each node sent, over every area of the report: also where an area has
+// no node table, never from an ignored area.
+TEST(ComputeReport, NodeTotalsCarryWhatEachNodeSentInTheReportedAreas) {
+    TrafficTables tables;
+    add_area(tables, "FIRST", 7, 3, {{"1:1/1", 1, 4}, {"1:1/2", 2, 1}});
+    add_area(tables, "IGNORED", 50, 50, {{"1:1/1", 5, 5}});
+    add_area(tables, "NO.BYTES.OUT", 4, 4, {{"1:1/1", 3, 0}});
+    add_area(tables, "SECOND", 9, 9, {{"1:1/1", 10, 20}});
+    Settings settings;
+    settings.add_ignored_area("IGNORED");
+
+    const RecordedReport report = record_report(tables, settings);
+
+    EXPECT_FALSE(report.area("NO.BYTES.OUT").figures.has_node_table);
+    EXPECT_EQ(total_of(report, "1:1/1").msgs_out, 14u);
+    EXPECT_EQ(total_of(report, "1:1/1").bytes_out, Wide{2400});
+    EXPECT_EQ(total_of(report, "1:1/2").msgs_out, 2u);
+    EXPECT_EQ(total_of(report, "1:1/2").bytes_out, Wide{100});
+}
+
+// ---------------------------------------------------------------------------
+// The bill
+// ---------------------------------------------------------------------------
+
+// 1:1/1 and 1:1/2 share one area 3 to 1; 1:1/3 only sends in an ignored area.
+RecordedReport billed_report(const BillRequest* bill) {
+    TrafficTables tables;
+    add_area(tables, "IGNORED", 10, 10, {{"1:1/3", 5, 5}});
+    add_area(tables, "SHARED", 10, 10, {{"1:1/1", 3, 3}, {"1:1/2", 1, 1}});
+    Settings settings;
+    settings.add_ignored_area("IGNORED");
+    return record_report(tables, settings, {}, bill);
+}
+
+std::vector<std::string> payers_of(const RecordedReport& report) {
+    std::vector<std::string> payers;
+    for (const BillPayerFigures& payer : report.bill_payers) {
+        payers.push_back(format_address(payer.address) + " " + std::to_string(payer.units));
+    }
+    return payers;
+}
+
+TEST(ComputeReport, BillsTheNodesWithASharePastNodeTotalsInTheirOrder) {
+    const BillRequest bill{10001, 2, BillWeight::bytes, {}};
+
+    const RecordedReport report = billed_report(&bill);
+
+    // 1:1/3 has no share: it is no payer. 1:1/2's quota of 2500.25 keeps its
+    // whole part; the unit left goes to 1:1/1's remainder of 0.75.
+    EXPECT_EQ(payers_of(report), (std::vector<std::string>{"1:1/2 2500", "1:1/1 7501"}));
+    EXPECT_EQ(report.bill_payers[0].percent, (Percentage{25, 0}));
+    EXPECT_EQ(report.bill_payers[1].percent, (Percentage{75, 0}));
+    EXPECT_EQ(report.bill_units, 10001u);
+    const std::vector<std::string> last_calls(report.calls.end() - 2, report.calls.end());
+    EXPECT_EQ(last_calls, (std::vector<std::string>{"bill", "report_ends"}));
+}
+
+TEST(ComputeReport, LeavesExcludedNodesOutOfTheBill) {
+    const BillRequest bill{120, 0, BillWeight::msgs, {address("1:1/1"), address("7:7/7")}};
+
+    const RecordedReport report = billed_report(&bill);
+
+    EXPECT_EQ(payers_of(report), (std::vector<std::string>{"1:1/2 120"}));
+    EXPECT_EQ(report.bill_payers[0].percent, (Percentage{100, 0}));
+}
+
+TEST(ComputeReport, BillsNobodyWhenEveryPayerIsExcluded) {
+    const BillRequest bill{120, 0, BillWeight::bytes, {address("1:1/1"), address("1:1/2")}};
+
+    const RecordedReport report = billed_report(&bill);
+
+    EXPECT_TRUE(report.bill_payers.empty());
+    EXPECT_EQ(report.bill_units, 120u);
+}
+
+TEST(ComputeReport, WithoutABillHandsNoneOver) {
+    const RecordedReport report = billed_report(nullptr);
+
+    EXPECT_EQ(std::ranges::count(report.calls, std::string("bill")), 0);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -105,7 +105,7 @@ TEST(InboundTotals, SumsPastTheMaximumAreHeldThere) {
 }
 
 // The model names each held sum once: the areas in report order, then the
-// inbound totals, which belong to no area.
+// nodes' sums over the areas, then the inbound totals, which belong to no area.
 TEST(ComputeReport, ReturnsTheSumsItHeld) {
     TrafficTables tables;
     const AreaEntry& msgs = add_area(tables, "MSGS", 1, 1, {{"1:1/1", most, 0}, {"1:1/2", 1, 0}});
@@ -116,7 +116,9 @@ TEST(ComputeReport, ReturnsTheSumsItHeld) {
     report_test::RecordedReport recorded;
     const CountOverflows held = compute_report(tables, {}, {}, recorded);
 
-    const std::vector<CountOverflow> expected = {{&bytes, std::nullopt}, {&msgs, std::nullopt}, {}};
+    // 1:1/1 sent the most messages in MSGS and one more in FITS.
+    const std::vector<CountOverflow> expected = {
+        {&bytes, std::nullopt}, {&msgs, std::nullopt}, {nullptr, NodeAddress{1, 1, 1, 0}}, {}};
     EXPECT_EQ(held.list(), expected);
 }
 

@@ -79,6 +79,8 @@ struct NodeTotalFigures {
     NodeAddress address;
     double bytes_cost = 0.0;
     double msgs_cost = 0.0;
+    std::uint64_t bytes_out = 0;  ///< hundreds of bytes, as the files count them
+    std::uint64_t msgs_out = 0;
 };
 
 /// The figures of an area's heading and its four traffic lines; a total of
@@ -161,7 +163,8 @@ inline void render_node_row(ReportRenderer& report, const NodeRowFigures& row) {
 }
 
 inline void render_node_total(ReportRenderer& report, const NodeTotalFigures& row) {
-    report.node_total({row.address, row.bytes_cost, row.msgs_cost});
+    report.node_total(
+        {row.address, row.bytes_cost, row.msgs_cost, Wide{row.bytes_out} * 100, row.msgs_out});
 }
 
 inline std::optional<Percentage> share_of(std::uint64_t part, std::uint64_t total) {
@@ -197,7 +200,7 @@ inline std::string printed_csv_node_row(const NodeRowFigures& row,
                                         const std::string& area_name = "") {
     char line[printed_line_room];
     const int length =
-        std::snprintf(line, sizeof line, "node,%s,,%s,,,%s,%s,%s,%s,%s,%s\n",
+        std::snprintf(line, sizeof line, "node,%s,,%s,,,%s,%s,%s,%s,%s,%s,\n",
                       csv_field(area_name).c_str(), printed_address(row.address).c_str(),
                       byte_figure(row.bytes_out).c_str(), decimal_text(row.msgs_out).c_str(),
                       percentage_number(percent_of(row.bytes_out, row.area_bytes_out)).c_str(),
@@ -208,16 +211,18 @@ inline std::string printed_csv_node_row(const NodeRowFigures& row,
 
 inline std::string printed_csv_node_total(const NodeTotalFigures& row) {
     char line[printed_line_room];
-    const int length = std::snprintf(
-        line, sizeof line, "node_total,,,%s,,,,,,,%s,%s\n", printed_address(row.address).c_str(),
-        cost_number(row.bytes_cost).c_str(), cost_number(row.msgs_cost).c_str());
+    const int length =
+        std::snprintf(line, sizeof line, "node_total,,,%s,,,%s,%s,,,%s,%s,\n",
+                      printed_address(row.address).c_str(), byte_figure(row.bytes_out).c_str(),
+                      decimal_text(row.msgs_out).c_str(), cost_number(row.bytes_cost).c_str(),
+                      cost_number(row.msgs_cost).c_str());
     return printed_line(line, length);
 }
 
 inline std::string printed_csv_area_row(const AreaFigures& area) {
     char line[printed_line_room];
     const int length = std::snprintf(
-        line, sizeof line, "area,%s,%d,,%s,%s,%s,%s,%s,%s,,\n", csv_field(area.name).c_str(),
+        line, sizeof line, "area,%s,%d,,%s,%s,%s,%s,%s,%s,,,\n", csv_field(area.name).c_str(),
         area.marked ? 1 : 0, byte_figure(area.bytes_in).c_str(), decimal_text(area.msgs_in).c_str(),
         byte_figure(area.bytes_out).c_str(), decimal_text(area.msgs_out).c_str(),
         share_number(area.bytes_in, area.total_bytes_in).c_str(),

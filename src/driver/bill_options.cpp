@@ -1,0 +1,95 @@
+#include "driver/bill_options.hpp"
+
+#include <charconv>
+#include <cstdint>
+
+#include "config/address_parser.hpp"
+#include "format/node_address.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr unsigned max_bill_decimals = 6;
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Digits that fit one part of an address, 0 to 65535.
+bool is_address_part(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return all_digits(text) && error == std::errc{} && end == text.data() + text.size() &&
+           value <= 65535;
+}
+
+// zone:net/node or zone:net/node.point, every part given: the configuration's
+// parser takes odd text without complaint, so the shape is checked first.
+bool is_full_address(std::string_view text) {
+    const auto colon = text.find(':');
+    const auto slash = text.find('/');
+    if (colon == std::string_view::npos || slash == std::string_view::npos || slash < colon) {
+        return false;
+    }
+    const std::string_view node_part = text.substr(slash + 1);
+    const auto dot = node_part.find('.');
+    return is_address_part(text.substr(0, colon)) &&
+           is_address_part(text.substr(colon + 1, slash - colon - 1)) &&
+           is_address_part(node_part.substr(0, dot)) &&
+           (dot == std::string_view::npos || is_address_part(node_part.substr(dot + 1)));
+}
+
+}  // namespace
+
+std::string parse_bill_amount(std::string_view text, BillOptions& options) {
+    options.asked = true;
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (!all_digits(whole) || (point != std::string_view::npos && !all_digits(decimals)) ||
+        decimals.size() > max_bill_decimals) {
+        return "invalid bill amount '" + std::string(text) +
+               "' (a plain decimal with at most 6 decimals, such as 120 or 120.00)";
+    }
+    std::string digits = std::string(whole) + std::string(decimals);
+    std::uint64_t units = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), units);
+    if (error != std::errc{} || end != digits.data() + digits.size()) {
+        return "bill amount '" + std::string(text) + "' is too large";
+    }
+    options.request.units = units;
+    options.request.decimals = static_cast<unsigned>(decimals.size());
+    return {};
+}
+
+std::string parse_bill_weight(std::string_view text, BillOptions& options) {
+    if (!options.detail) options.detail = "--bill-by";
+    if (text == "bytes") {
+        options.request.by = BillWeight::bytes;
+    } else if (text == "msgs") {
+        options.request.by = BillWeight::msgs;
+    } else {
+        return "invalid bill weight '" + std::string(text) + "' (use bytes or msgs)";
+    }
+    return {};
+}
+
+std::string parse_bill_exclusion(std::string_view text, BillOptions& options) {
+    if (!options.detail) options.detail = "--bill-exclude";
+    if (!is_full_address(text)) {
+        return "invalid node address '" + std::string(text) +
+               "' (use zone:net/node or zone:net/node.point)";
+    }
+    NodeAddress address;
+    parse_address(std::string(text).c_str(), address);
+    options.request.excluded.push_back(address);
+    return {};
+}
+
+std::string bill_options_problem(const BillOptions& options) {
+    if (options.detail && !options.asked) return std::string(options.detail) + " needs --bill";
+    return {};
+}
+
+}  // namespace tarnwick

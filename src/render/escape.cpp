@@ -57,7 +57,8 @@ std::string json_string(std::string_view bytes) {
 std::string csv_field(std::string_view bytes) {
     // Names can come from other systems: the apostrophe, which a spreadsheet
     // takes as "text follows", keeps one from running as a formula.
-    const std::string cell = opens_formula(bytes) ? "'" + std::string(bytes) : std::string(bytes);
+    std::string cell = opens_formula(bytes) ? "'" : "";
+    cell.append(bytes);
     if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string text = "\"";
     for (const char c : cell) {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# usage: check_package.sh BUILD_DIR VERSION PLACEHOLDER_MAINTAINER
+# usage: check_package.sh BUILD_DIR VERSION PLACEHOLDER_MAINTAINER [SANITIZED]
 # Builds the Debian package from a finished build, checks it with lintian,
 # unpacks it into a scratch root with dpkg -x and runs the installed
 # programs (through TARNWICK_EMULATOR in a cross build), which must all carry
 # VERSION (the project's version, from CMake).
 set -u
-build=$1 version=$2 placeholder=$3
+build=$1 version=$2 placeholder=$3 sanitized=${4:-OFF}
 emulator=()
 read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 for tool in cpack dpkg dpkg-shlibdeps lintian; do
@@ -38,8 +38,17 @@ dpkg-deb -f "$package" Description | grep -q "EchoMail Flow Report" || { echo "-
 # (TARNWICK_MAINTAINER), which lintian reports in the control file and in the
 # changelog. A package built with a real maintainer gets no such pass.
 lintian_options=(--display-info --pedantic --fail-on error,warning,info,pedantic)
+suppressed=()
 if [ "$(dpkg-deb -f "$package" Maintainer)" = "$placeholder" ]; then
-    lintian_options+=(--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog)
+    suppressed+=(bogus-mail-host bogus-mail-host-in-debian-changelog)
+fi
+# A sanitizer build leaves the C library's calls unfortified on purpose, so
+# that the sanitizers see them; no package is shipped from it.
+case "$sanitized" in
+    ON | 1 | TRUE | YES) suppressed+=(hardening-no-fortify-functions) ;;
+esac
+if [ ${#suppressed[@]} -gt 0 ]; then
+    lintian_options+=(--suppress-tags "$(IFS=,; echo "${suppressed[*]}")")
 fi
 # lintian warns on stderr when run as root, which is not about the package.
 if ! lintian "${lintian_options[@]}" "$package" >"$scratch/lintian.log" 2>&1; then

@@ -53,8 +53,4 @@ std::vector<std::uint64_t> split_units(std::uint64_t units,
     return parts;
 }
 
-Percentage share_percentage(std::uint64_t weight, Wide total) {
-    return {Wide{weight} * 100 / total, static_cast<unsigned>(Wide{weight} * 10000 / total % 100)};
-}
-
 }  // namespace tarnwick

@@ -35,7 +35,4 @@ std::vector<std::uint64_t> split_weights(std::span<const double> weights);
 /// every part is 0.
 std::vector<std::uint64_t> split_units(std::uint64_t units, std::span<const std::uint64_t> weights);
 
-/// The part `weight` of `total`, truncated to two decimals; `total` must not be 0.
-Percentage share_percentage(std::uint64_t weight, Wide total);
-
 }  // namespace tarnwick

@@ -23,4 +23,9 @@ Percentage percent_of(std::uint64_t a, std::uint64_t b) {
     return {percent_whole(a, b), percent_hundredths(a, b)};
 }
 
+Percentage percent_of_sum(std::uint64_t part, Wide sum) {
+    TARNWICK_ASSERT(sum != 0, "a percentage of nothing");
+    return {Wide{part} * 100 / sum, static_cast<unsigned>(Wide{part} * 10000 / sum % 100)};
+}
+
 }  // namespace tarnwick

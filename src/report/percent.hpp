@@ -23,4 +23,8 @@ struct Percentage {
 /// The percentage of `a` in `b`, from percent_whole and percent_hundredths; b must not be 0.
 Percentage percent_of(std::uint64_t a, std::uint64_t b);
 
+/// The percentage of `part` in a sum that may pass 64 bits, truncated the
+/// same way; `sum` must not be 0.
+Percentage percent_of_sum(std::uint64_t part, Wide sum);
+
 }  // namespace tarnwick

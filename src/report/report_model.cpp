@@ -96,7 +96,7 @@ BillFigures bill_figures(const BillRequest& request, std::span<const NodeTotalFi
     for (const std::uint64_t weight : scaled) scaled_sum += weight;
     for (std::size_t i = 0; i < payers.size(); ++i) {
         payers[i].units = units[i];
-        if (scaled_sum != 0) payers[i].percent = share_percentage(scaled[i], scaled_sum);
+        if (scaled_sum != 0) payers[i].percent = percent_of_sum(scaled[i], scaled_sum);
     }
     return {request.units, request.decimals, request.by, request.excluded, payers};
 }

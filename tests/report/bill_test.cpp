@@ -115,12 +115,5 @@ TEST(SplitWeights, KeepTheOrderOfTheWeights) {
     }
 }
 
-TEST(SharePercentage, IsTruncatedToHundredths) {
-    EXPECT_EQ(share_percentage(1, 3), (Percentage{33, 33}));
-    EXPECT_EQ(share_percentage(2, 3), (Percentage{66, 66}));
-    EXPECT_EQ(share_percentage(3, 3), (Percentage{100, 0}));
-    EXPECT_EQ(share_percentage(UINT64_MAX, Wide{UINT64_MAX} * 2), (Percentage{50, 0}));
-}
-
 }  // namespace
 }  // namespace tarnwick

@@ -61,5 +61,12 @@ TEST(PercentDigits, PercentsAgreeAcrossTheNarrowLimit) {
     EXPECT_EQ(percent_hundredths(2, 3), 66u);
 }
 
+TEST(PercentOfSum, IsTruncatedToHundredths) {
+    EXPECT_EQ(percent_of_sum(1, 3), (Percentage{33, 33}));
+    EXPECT_EQ(percent_of_sum(2, 3), (Percentage{66, 66}));
+    EXPECT_EQ(percent_of_sum(3, 3), (Percentage{100, 0}));
+    EXPECT_EQ(percent_of_sum(UINT64_MAX, Wide{UINT64_MAX} * 2), (Percentage{50, 0}));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,12 +1,6 @@
 #include "report/totals.hpp"
 
-#include "tool/saturating_add.hpp"
-
 namespace tarnwick {
-
-void add_count(std::uint64_t& sum, std::uint64_t value, bool& held) {
-    if (saturating_add(sum, value)) held = true;
-}
 
 OutboundSums outbound_sums(const AreaEntry& area) {
     OutboundSums sums;

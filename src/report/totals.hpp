@@ -5,6 +5,7 @@
 #include "config/settings.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/traffic_tables.hpp"
+#include "tool/saturating_add.hpp"
 
 namespace tarnwick {
 
@@ -27,8 +28,11 @@ struct InboundTotals {
 
 /// Every sum of counters the report makes goes through here: a sum that would
 /// pass the largest 64-bit value is held there, and `held` says so, rather
-/// than wrap round to a small and wrong figure.
-void add_count(std::uint64_t& sum, std::uint64_t value, bool& held);
+/// than wrap round to a small and wrong figure. Inline: it runs for every
+/// node of every area, twice.
+inline void add_count(std::uint64_t& sum, std::uint64_t value, bool& held) {
+    if (saturating_add(sum, value)) held = true;
+}
 
 /// The outbound sums of one area.
 OutboundSums outbound_sums(const AreaEntry& area);

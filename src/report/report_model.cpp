@@ -6,6 +6,7 @@
 
 #include "format/stat_records.hpp"
 #include "intake/area_entry.hpp"
+#include "report/largest_areas.hpp"
 #include "report/totals.hpp"
 
 namespace tarnwick {
@@ -171,9 +172,13 @@ CountOverflows compute_report(const TrafficTables& tables, const Settings& setti
     const InboundTotals totals = inbound_totals(tables, settings);
     sink.report_begins({stat_files, bytes_of(totals.bytes_in), totals.msgs_in});
     ReportWalk walk(tables, totals, sink);
+    LargestAreas largest;
     for (const AreaEntry& area : tables.areas()) {
-        if (!settings.is_area_ignored(area.name)) walk.area(area);
+        if (settings.is_area_ignored(area.name)) continue;
+        walk.area(area);
+        largest.note(area.name, area.bytes_in);
     }
+    largest.hand_to(sink, totals.bytes_in);
     std::vector<NodeTotalFigures> node_totals;
     walk.node_totals(bill ? &node_totals : nullptr);
     if (bill) {

@@ -61,6 +61,25 @@ struct NodeTotalFigures {
     std::uint64_t msgs_out = 0;
 };
 
+/// One of the areas with the most inbound bytes.
+struct LargeAreaFigures {
+    std::string_view name;  ///< as first read; valid while the sink call lasts
+    Wide bytes_in = 0;
+    std::optional<Percentage> bytes_in_share;  ///< as in AreaFigures
+};
+
+/// The areas of the report with the most inbound bytes, largest first (of
+/// equal ones, the first in report order), and the others summed: what a
+/// chart of the areas needs, which the areas' stream alone cannot give
+/// before its end.
+struct LargestAreasFigures {
+    std::span<const LargeAreaFigures> largest;
+    std::uint64_t rest_count = 0;  ///< the areas not among the largest
+    Wide rest_bytes_in = 0;
+    /// Of all inbound bytes; none when that is 0 or the sum passes 64-bit hundreds.
+    std::optional<Percentage> rest_share;
+};
+
 /// One node's part of the bill.
 struct BillPayerFigures {
     NodeAddress address;
@@ -80,7 +99,7 @@ struct BillFigures {
 
 /// Takes the report's figures one at a time, in report order: report_begins;
 /// for each area that is not ignored area_begins, its node rows (when it has
-/// a node table) and area_ends; then node_totals_begin, one node_total per
+/// a node table) and area_ends; then largest_areas, node_totals_begin, one node_total per
 /// node, bill when a bill was asked for, and report_ends. A figure handed over is only valid during
 /// the call.
 class ReportSink {
@@ -90,6 +109,8 @@ class ReportSink {
     virtual void area_begins(const AreaFigures& area) = 0;
     virtual void node_row(const NodeRowFigures& row) = 0;
     virtual void area_ends(const AreaFigures& area) = 0;
+    /// Only a renderer that draws the areas takes these; the others need not.
+    virtual void largest_areas(const LargestAreasFigures&) {}
     virtual void node_totals_begin() = 0;
     virtual void node_total(const NodeTotalFigures& total) = 0;
     virtual void bill(const BillFigures& bill) = 0;

@@ -15,6 +15,7 @@ std::optional<ReportFormat> format_named(std::string_view name) {
     if (name == "text") return ReportFormat::text;
     if (name == "json") return ReportFormat::json;
     if (name == "csv") return ReportFormat::csv;
+    if (name == "html") return ReportFormat::html;
     return std::nullopt;
 }
 
@@ -62,8 +63,8 @@ bool apply_option(std::string_view option, CommandLine& line) {
     } else if (const auto value = option_value(option, "--format")) {
         const auto format = format_named(*value);
         if (!format) {
-            line =
-                bad_option("invalid format '" + std::string(*value) + "' (use text, json or csv)");
+            line = bad_option("invalid format '" + std::string(*value) +
+                              "' (use text, json, csv or html)");
         } else {
             line.format = *format;
         }

@@ -1,4 +1,5 @@
 #include "render/csv_report.hpp"
+#include "render/html_report.hpp"
 #include "render/json_report.hpp"
 #include "render/renderer.hpp"
 #include "render/text_report.hpp"
@@ -12,6 +13,8 @@ std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* ou
             return std::make_unique<JsonReport>(out);
         case ReportFormat::csv:
             return std::make_unique<CsvReport>(out);
+        case ReportFormat::html:
+            return std::make_unique<HtmlReport>(out);
         case ReportFormat::text:
             break;
     }

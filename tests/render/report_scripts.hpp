@@ -50,8 +50,10 @@ struct ReportScript {
 inline void PrintTo(const ReportScript& script, std::ostream* os) { *os << script.what; }
 
 /// Hands `script` to `renderer` as a run would: start, the statistics files
-/// and inbound totals, each area with its rows, then NODE TOTALS and the bill.
-inline void feed(const ReportScript& script, ReportRenderer& renderer) {
+/// and inbound totals, each area with its rows, the largest areas when
+/// given, then NODE TOTALS and the bill.
+inline void feed(const ReportScript& script, ReportRenderer& renderer,
+                 const LargestAreasFigures* largest = nullptr) {
     renderer.start();
     renderer.report_begins({script.stat_files, script.total_bytes_in, script.total_msgs_in});
     for (const ScriptArea& area : script.areas) {
@@ -69,6 +71,7 @@ inline void feed(const ReportScript& script, ReportRenderer& renderer) {
         for (const NodeRowFigures& row : area.rows) renderer.node_row(row);
         renderer.area_ends(figures);
     }
+    if (largest) renderer.largest_areas(*largest);
     renderer.node_totals_begin();
     for (const NodeTotalFigures& total : script.node_totals) renderer.node_total(total);
     if (const auto& bill = script.bill) {

@@ -1,0 +1,257 @@
+#include "render/html_charts.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "render/escape.hpp"
+
+namespace tarnwick {
+namespace {
+
+// Both charts are drawn in a box this wide, in the SVG's own units; the page
+// scales it to the column. Labels are sized so that the longest one, an
+// address of 23 characters or a name of 30, stays inside at any scale.
+constexpr double chart_width = 360.0;
+constexpr double margin = 8.0;
+constexpr double legend_height = 26.0;
+
+// Node chart: a row per node, its address over a bytes bar and a messages
+// bar, each followed by its percentage, for which `value_room` is kept.
+constexpr double node_row_height = 50.0;
+constexpr double node_bar_height = 12.0;
+constexpr double value_room = 60.0;
+
+// Area chart: a row per area, its name and figures over one bar.
+constexpr double area_row_height = 42.0;
+constexpr double area_bar_height = 14.0;
+
+// "N" with a unit in words: "1 area", "2 areas".
+void count_of(LineBuffer& line, std::uint64_t count, std::string_view one, std::string_view many) {
+    line.decimal(count);
+    line.text(" ");
+    line.text(count == 1 ? one : many);
+}
+
+void attribute(LineBuffer& line, std::string_view name, double value) {
+    line.text(" ");
+    line.text(name);
+    line.text("=\"");
+    line.fixed(value);
+    line.text("\"");
+}
+
+void rect(LineBuffer& line, std::string_view css_class, double x, double y, double width,
+          double height) {
+    line.text("<rect class=\"");
+    line.text(css_class);
+    line.text("\"");
+    attribute(line, "x", x);
+    attribute(line, "y", y);
+    attribute(line, "width", width);
+    attribute(line, "height", height);
+    line.text("/>");
+}
+
+/// Opens a <text>; the caller writes its content and "</text>".
+void text_at(LineBuffer& line, std::string_view css_class, double x, double y) {
+    line.text("<text class=\"");
+    line.text(css_class);
+    line.text("\"");
+    attribute(line, "x", x);
+    attribute(line, "y", y);
+    line.text(">");
+}
+
+void svg_begins(LineBuffer& line, std::string_view id, double height) {
+    line.text("<figure class=\"chart panel\">\n<svg role=\"img\" aria-labelledby=\"");
+    line.text(id);
+    line.text("-title ");
+    line.text(id);
+    line.text("-desc\" viewBox=\"0 0 ");
+    line.fixed(chart_width);
+    line.text(" ");
+    line.fixed(height);
+    line.text("\">\n<title id=\"");
+    line.text(id);
+    line.text("-title\">");
+}
+
+void legend_item(LineBuffer& line, std::string_view css_class, double x, std::string_view what) {
+    rect(line, css_class, x, 8.0, 12.0, 12.0);
+    text_at(line, "legend", x + 17.0, 18.5);
+    line.text(what);
+    line.text("</text>");
+}
+
+/// The percentage after a bar of `width`.
+void value_after(LineBuffer& line, double width, double y, double value) {
+    text_at(line, "value", margin + width + 4.0, y);
+    line.fixed(value);
+    line.text("%</text>");
+}
+
+// A bar's length: `value` of `largest`, which fills `room`. Shares are never
+// negative; a NaN or a share of nothing draws no bar.
+double bar_length(double value, double largest, double room) {
+    if (!(largest > 0.0) || !(value > 0.0)) return 0.0;
+    return std::min(value / largest, 1.0) * room;
+}
+
+void node_bars(LineBuffer& line, const ChartedNode& node, double top, double largest) {
+    const double room = chart_width - 2 * margin - value_room;
+    const double bytes = bar_length(node.bytes_cost, largest, room);
+    const double msgs = bar_length(node.msgs_cost, largest, room);
+    line.text("<g>");
+    text_at(line, "label", margin, top + 15.0);
+    line.address(node.address);
+    line.text("</text>");
+    rect(line, "bytes", margin, top + 21.0, bytes, node_bar_height);
+    value_after(line, bytes, top + 31.0, node.bytes_cost);
+    rect(line, "msgs", margin, top + 34.0, msgs, node_bar_height);
+    value_after(line, msgs, top + 44.0, node.msgs_cost);
+    line.text("</g>\n");
+}
+
+void node_description(LineBuffer& line, std::span<const ChartedNode> ranked) {
+    line.text(
+        "Horizontal bars, two for each node, largest first: the node's share of the "
+        "hub's cost summed over all areas, by bytes and by messages, in percent.");
+    for (const ChartedNode& node : ranked) {
+        line.text(" ");
+        line.address(node.address);
+        line.text(": ");
+        line.fixed(node.bytes_cost);
+        line.text("% of bytes, ");
+        line.fixed(node.msgs_cost);
+        line.text("% of messages.");
+    }
+}
+
+/// An area's figures in words: "153500 bytes, 20.18%".
+void area_figures(LineBuffer& line, Wide bytes_in, const std::optional<Percentage>& share) {
+    line.decimal(bytes_in);
+    line.text(" bytes");
+    if (share) {
+        line.text(", ");
+        line.percentage(*share);
+        line.text("%");
+    }
+}
+
+// The bar's label beside the name is short, its share of all inbound bytes,
+// so that a name of 30 characters fits beside it; with no share, the bytes.
+void area_bar(LineBuffer& line, std::string_view css_class, double top, double length,
+              Wide bytes_in, const std::optional<Percentage>& share) {
+    text_at(line, "value end", chart_width - margin, top + 15.0);
+    if (share) {
+        line.percentage(*share);
+        line.text("%");
+    } else {
+        line.decimal(bytes_in);
+        line.text(" bytes");
+    }
+    line.text("</text>");
+    rect(line, css_class, margin, top + 21.0, length, area_bar_height);
+    line.text("</g>\n");
+}
+
+double area_length(Wide bytes_in, Wide largest) {
+    if (largest == 0) return 0.0;
+    return static_cast<double>(bytes_in) / static_cast<double>(largest) *
+           (chart_width - 2 * margin);
+}
+
+void area_description(LineBuffer& line, const ChartedAreas& areas) {
+    line.text("Horizontal bars of the areas by inbound bytes, largest first");
+    if (areas.rest_count != 0) {
+        line.text(", then the other ");
+        count_of(line, areas.rest_count, "area", "areas");
+        line.text(" summed in one bar");
+    }
+    line.text(".");
+    for (const ChartedArea& area : areas.largest) {
+        line.text(" ");
+        line.text(html_text(area.name));
+        line.text(": ");
+        area_figures(line, area.bytes_in, area.bytes_in_share);
+        line.text(".");
+    }
+    if (areas.rest_count != 0) {
+        line.text(" The others: ");
+        area_figures(line, areas.rest_bytes_in, areas.rest_share);
+        line.text(".");
+    }
+}
+
+}  // namespace
+
+void write_node_chart(LineBuffer& line, std::span<const ChartedNode> nodes) {
+    if (nodes.empty()) {
+        line.text("<p class=\"none\">No node to chart.</p>\n");
+        return;
+    }
+    std::vector<ChartedNode> ranked(nodes.begin(), nodes.end());
+    std::ranges::stable_sort(ranked, [](const ChartedNode& a, const ChartedNode& b) {
+        return a.bytes_cost > b.bytes_cost;
+    });
+    double largest = 0.0;
+    for (const ChartedNode& node : ranked)
+        largest = std::max({largest, node.bytes_cost, node.msgs_cost});
+    const double height = legend_height + node_row_height * static_cast<double>(ranked.size());
+    svg_begins(line, "node-chart", height);
+    line.text("Each node's share of the hub's cost</title>\n<desc id=\"node-chart-desc\">");
+    node_description(line, ranked);
+    line.text("</desc>\n");
+    legend_item(line, "bytes", margin, "% of bytes");
+    legend_item(line, "msgs", margin + 110.0, "% of messages");
+    line.text("\n");
+    double top = legend_height;
+    for (const ChartedNode& node : ranked) {
+        node_bars(line, node, top, largest);
+        top += node_row_height;
+    }
+    line.text(
+        "</svg>\n<figcaption>Each node's NODE TOTALS shares: its part of the hub's cost, "
+        "by bytes and by messages.</figcaption>\n</figure>\n");
+}
+
+void write_area_chart(LineBuffer& line, const ChartedAreas& areas) {
+    if (areas.largest.empty()) {
+        line.text("<p class=\"none\">No area to chart.</p>\n");
+        return;
+    }
+    const Wide largest = std::max(areas.largest.front().bytes_in, areas.rest_bytes_in);
+    const std::size_t bars = areas.largest.size() + (areas.rest_count != 0 ? 1 : 0);
+    svg_begins(line, "area-chart", area_row_height * static_cast<double>(bars) + margin);
+    line.text("The areas with the most inbound bytes</title>\n<desc id=\"area-chart-desc\">");
+    area_description(line, areas);
+    line.text("</desc>\n");
+    double top = 0.0;
+    for (const ChartedArea& area : areas.largest) {
+        line.text("<g>");
+        text_at(line, "label", margin, top + 15.0);
+        line.text(html_text(area.name));
+        line.text("</text>");
+        area_bar(line, "bytes", top, area_length(area.bytes_in, largest), area.bytes_in,
+                 area.bytes_in_share);
+        top += area_row_height;
+    }
+    if (areas.rest_count != 0) {
+        line.text("<g>");
+        text_at(line, "label rest-label", margin, top + 15.0);
+        line.text("The other ");
+        count_of(line, areas.rest_count, "area", "areas");
+        line.text("</text>");
+        area_bar(line, "rest", top, area_length(areas.rest_bytes_in, largest), areas.rest_bytes_in,
+                 areas.rest_share);
+    }
+    line.text("</svg>\n<figcaption>The areas by inbound bytes");
+    if (areas.rest_count != 0) {
+        line.text(": the largest ");
+        line.decimal(areas.largest.size());
+        line.text(", then the others in one bar");
+    }
+    line.text(".</figcaption>\n</figure>\n");
+}
+
+}  // namespace tarnwick

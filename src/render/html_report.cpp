@@ -1,0 +1,241 @@
+#include "render/html_report.hpp"
+
+#include "render/escape.hpp"
+#include "render/html_page.hpp"
+#include "tool/version.hpp"
+
+namespace tarnwick {
+namespace {
+
+// The page loads nothing: no script, no font, no image, no frame.
+constexpr std::string_view head_begins =
+    "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+    "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">\n"
+    "<meta name=\"color-scheme\" content=\"light dark\">\n";
+
+constexpr std::string_view node_columns =
+    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num\">Bytes out</th>"
+    "<th scope=\"col\" class=\"num\">Msgs out</th><th scope=\"col\" class=\"num\">% Bytes</th>"
+    "<th scope=\"col\" class=\"num\">% Msgs</th><th scope=\"col\" class=\"num\">% TBCst</th>"
+    "<th scope=\"col\" class=\"num\">% TMCst</th></tr></thead>\n<tbody>\n";
+
+constexpr std::string_view node_total_columns =
+    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num\">% Bytes</th>"
+    "<th scope=\"col\" class=\"num\">% Msgs</th><th scope=\"col\" class=\"num\">Bytes out</th>"
+    "<th scope=\"col\" class=\"num\">Msgs out</th></tr></thead>\n<tbody>\n";
+
+constexpr std::string_view bill_columns =
+    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num\">% Bill</th>"
+    "<th scope=\"col\" class=\"num\">Amount</th></tr></thead>\n<tbody>\n";
+
+void row_heading(LineBuffer& line, const NodeAddress& address) {
+    line.text("<tr><th scope=\"row\">");
+    line.address(address);
+    line.text("</th>");
+}
+
+}  // namespace
+
+void HtmlReport::count_cell(Wide value) {
+    line_.text("<td class=\"num\">");
+    line_.decimal(value);
+    line_.text("</td>");
+}
+
+void HtmlReport::percent_cell(const Percentage& value) {
+    line_.text("<td class=\"num\">");
+    line_.percentage(value);
+    line_.text("%</td>");
+}
+
+// A share of a zero total has no value: the text report's "--.--".
+void HtmlReport::percent_cell(const std::optional<Percentage>& value) {
+    if (value) {
+        percent_cell(*value);
+    } else {
+        line_.text("<td class=\"num\">--.--</td>");
+    }
+}
+
+void HtmlReport::cost_cell(double value) {
+    line_.text("<td class=\"num\">");
+    line_.fixed(value);
+    line_.text("%</td>");
+}
+
+void HtmlReport::start() {
+    line_.text(head_begins);
+    line_.text("<meta name=\"generator\" content=\"Tarnwick ");
+    line_.text(program_version);
+    line_.text("\">\n<title>Tarnwick v");
+    line_.text(program_version);
+    line_.text(" EchoMail Flow Report</title>\n<style>");
+    line_.text(html_page_style);
+    line_.text("</style>\n</head>\n<body>\n<main>\n");
+}
+
+void HtmlReport::report_begins(const ReportOpening& opening) {
+    line_.text(
+        "<header class=\"opening\">\n<h1>EchoMail Flow Report</h1>\n"
+        "<p class=\"made-by\">Tarnwick v");
+    line_.text(program_version);
+    line_.text(
+        "</p>\n<div class=\"grid\">\n<section class=\"panel\" aria-labelledby=\"files\">"
+        "<h2 id=\"files\">Statistics files</h2>\n<ul class=\"stat-files\">\n");
+    for (const StatFileOutcome& file : opening.stat_files) {
+        line_.text(file.opened ? "<li>" : "<li class=\"missing\">");
+        line_.text(html_text(file.name));
+        if (!file.opened) line_.text(" <span class=\"tag\">not opened</span>");
+        line_.text("</li>\n");
+    }
+    line_.text(
+        "</ul>\n</section>\n<section class=\"panel\" aria-labelledby=\"inbound\">"
+        "<h2 id=\"inbound\">Inbound totals</h2>\n<div class=\"table-wrap\">"
+        "<table class=\"totals\"><tbody>\n<tr><th scope=\"row\">Bytes in</th>");
+    count_cell(opening.total_bytes_in);
+    line_.text("</tr>\n<tr><th scope=\"row\">Messages in</th>");
+    count_cell(opening.total_msgs_in);
+    line_.text(
+        "</tr>\n</tbody></table></div>\n<p class=\"note\">Over the areas that sent "
+        "anything out: every share below is of these.</p>\n</section>\n</div>\n"
+        "<nav aria-label=\"Sections\"><a href=\"#charts\">Charts</a>"
+        "<a href=\"#node-totals\">Node totals</a><a href=\"#areas\">Areas</a></nav>\n"
+        "</header>\n<section id=\"areas\" class=\"areas\" aria-labelledby=\"areas-title\">"
+        "<h2 id=\"areas-title\">Areas</h2>\n<div class=\"area-list\">\n");
+}
+
+void HtmlReport::area_begins(const AreaFigures& area) {
+    any_area_ = true;
+    line_.text("<section class=\"area panel\" data-area=\"");
+    line_.text(html_attribute(area.name));
+    line_.text("\">\n<h3><span class=\"name\">");
+    line_.text(html_text(area.name));
+    line_.text("</span>");
+    if (area.passthru) line_.text("<span class=\"tag passthru\">pass-through</span>");
+    line_.text(
+        "</h3>\n<div class=\"area-body\">\n<div class=\"table-wrap\">"
+        "<table class=\"area-figures\"><thead><tr>"
+        "<td></td><th scope=\"col\" class=\"num\">Bytes</th>"
+        "<th scope=\"col\" class=\"num\">Msgs</th></tr></thead>\n<tbody>\n"
+        "<tr><th scope=\"row\">In</th>");
+    count_cell(area.bytes_in);
+    count_cell(area.msgs_in);
+    line_.text("</tr>\n<tr><th scope=\"row\">% of total in</th>");
+    percent_cell(area.bytes_in_share);
+    percent_cell(area.msgs_in_share);
+    line_.text("</tr>\n<tr><th scope=\"row\">Out</th>");
+    count_cell(area.bytes_out);
+    count_cell(area.msgs_out);
+    line_.text("</tr>\n</tbody></table></div>\n");
+    if (!area.has_node_table) {
+        line_.text("<p class=\"none\">No outbound traffic for specified nodes.</p>\n");
+        return;
+    }
+    line_.text("<div class=\"table-wrap\"><table class=\"nodes\">");
+    line_.text(node_columns);
+}
+
+void HtmlReport::node_row(const NodeRowFigures& row) {
+    row_heading(line_, row.address);
+    count_cell(row.bytes_out);
+    count_cell(row.msgs_out);
+    percent_cell(row.bytes_part);
+    percent_cell(row.msgs_part);
+    cost_cell(row.bytes_cost);
+    cost_cell(row.msgs_cost);
+    line_.text("</tr>\n");
+}
+
+void HtmlReport::area_ends(const AreaFigures& area) {
+    if (area.has_node_table) line_.text("</tbody></table></div>\n");
+    line_.text("</div>\n</section>\n");
+}
+
+// Kept for the chart of the areas, which is drawn at the end.
+void HtmlReport::largest_areas(const LargestAreasFigures& areas) {
+    for (const LargeAreaFigures& area : areas.largest) {
+        areas_.largest.push_back({std::string(area.name), area.bytes_in, area.bytes_in_share});
+    }
+    areas_.rest_count = areas.rest_count;
+    areas_.rest_bytes_in = areas.rest_bytes_in;
+    areas_.rest_share = areas.rest_share;
+}
+
+void HtmlReport::node_totals_begin() {
+    if (!any_area_) line_.text("<p class=\"none\">No area to report.</p>\n");
+    line_.text("</div>\n</section>\n");
+    line_.text(
+        "<section id=\"node-totals\" class=\"node-totals panel\" "
+        "aria-labelledby=\"node-totals-title\"><h2 id=\"node-totals-title\">Node totals"
+        "</h2>\n<p class=\"note\">Each node's cost shares, % TBCst and % TMCst, summed "
+        "over all areas, and what it was sent.</p>\n"
+        "<div class=\"table-wrap\"><table class=\"node-totals\">");
+    line_.text(node_total_columns);
+    node_totals_open_ = true;
+}
+
+void HtmlReport::node_total(const NodeTotalFigures& total) {
+    row_heading(line_, total.address);
+    cost_cell(total.bytes_cost);
+    cost_cell(total.msgs_cost);
+    count_cell(total.bytes_out);
+    count_cell(total.msgs_out);
+    line_.text("</tr>\n");
+    nodes_.push_back({total.address, total.bytes_cost, total.msgs_cost});
+}
+
+void HtmlReport::close_node_totals() {
+    if (!node_totals_open_) return;
+    line_.text("</tbody></table></div>\n</section>\n");
+    node_totals_open_ = false;
+}
+
+void HtmlReport::bill(const BillFigures& bill) {
+    close_node_totals();
+    line_.text(
+        "<section id=\"bill\" class=\"bill panel\" aria-labelledby=\"bill-title\">"
+        "<h2 id=\"bill-title\">Bill</h2>\n");
+    if (bill.payers.empty()) {
+        line_.text("<p class=\"none\">No node to bill.</p>\n");
+    } else {
+        line_.text("<div class=\"table-wrap\"><table class=\"bill\">");
+        line_.text(bill_columns);
+        for (const BillPayerFigures& payer : bill.payers) {
+            row_heading(line_, payer.address);
+            percent_cell(payer.percent);
+            line_.text("<td class=\"num\">");
+            line_.amount(payer.units, bill.decimals);
+            line_.text("</td></tr>\n");
+        }
+        line_.text("</tbody>\n<tfoot><tr><th scope=\"row\">Total</th><td></td><td class=\"num\">");
+        line_.amount(bill.units, bill.decimals);
+        line_.text("</td></tr></tfoot></table></div>\n");
+    }
+    line_.text(
+        bill.by == BillWeight::bytes
+            ? "<p class=\"bill-split\">Split by <span class=\"by\">%Bytes</span>; excluded:"
+            : "<p class=\"bill-split\">Split by <span class=\"by\">% Msgs</span>; excluded:");
+    if (bill.excluded.empty()) line_.text(" none");
+    for (const NodeAddress& address : bill.excluded) {
+        line_.text(" <span class=\"excluded\">");
+        line_.address(address);
+        line_.text("</span>");
+    }
+    line_.text("</p>\n</section>\n");
+}
+
+// Hands everything to the stream; the run checks the stream once, at its end.
+void HtmlReport::report_ends() {
+    close_node_totals();
+    line_.text(
+        "<section id=\"charts\" class=\"charts\" aria-labelledby=\"charts-title\">"
+        "<h2 id=\"charts-title\">Who pays, and for what</h2>\n<div class=\"grid\">\n");
+    write_node_chart(line_, nodes_);
+    write_area_chart(line_, areas_);
+    line_.text("</div>\n</section>\n</main>\n</body>\n</html>\n");
+    line_.flush();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "render/html_charts.hpp"
+#include "render/line_buffer.hpp"
+#include "render/renderer.hpp"
+
+namespace tarnwick {
+
+/// The report as one self-contained HTML5 page: the statistics files and
+/// inbound totals, a chart of the NODE TOTALS shares and one of the areas by
+/// inbound bytes, the areas' tables, NODE TOTALS and the bill. Written as the
+/// figures come; only the node totals and the largest areas are kept, for the
+/// charts at the end. Figures carry the text report's digits.
+class HtmlReport final : public ReportRenderer {
+  public:
+    /// `capacity` is the line buffer's: any size gives the same bytes.
+    explicit HtmlReport(std::FILE* out, std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity) {}
+
+    void start() override;  ///< the page's head and title
+    void report_begins(const ReportOpening& opening) override;
+    void area_begins(const AreaFigures& area) override;
+    void node_row(const NodeRowFigures& row) override;
+    void area_ends(const AreaFigures& area) override;
+    void largest_areas(const LargestAreasFigures& areas) override;
+    void node_totals_begin() override;
+    void node_total(const NodeTotalFigures& total) override;
+    void bill(const BillFigures& bill) override;
+    void report_ends() override;
+
+  private:
+    void count_cell(Wide value);
+    void percent_cell(const Percentage& value);
+    void percent_cell(const std::optional<Percentage>& value);
+    void cost_cell(double value);
+    void close_node_totals();
+
+    LineBuffer line_;  ///< every byte of the page goes through it
+    bool any_area_ = false;
+    bool node_totals_open_ = false;
+    std::vector<ChartedNode> nodes_;
+    ChartedAreas areas_;
+};
+
+}  // namespace tarnwick

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Reads the text, JSON and CSV reports of one Tarnwick run and fails unless
-all three give the same figures, each read by its own parser: the text report
-line by line, the JSON document by Python's json module and the CSV table by
-its csv module.
+"""Reads the text, JSON, CSV and HTML reports of one Tarnwick run and fails
+unless all of them give the same figures, each read by its own parser: the
+text report line by line, the JSON document by Python's json module, the CSV
+table by its csv module and the HTML page by its html.parser (html_report.py).
 
-usage: same_figures.py TEXT_REPORT JSON_REPORT CSV_REPORT
+usage: same_figures.py TEXT_REPORT JSON_REPORT CSV_REPORT [HTML_REPORT]
 
 A bill (--bill) is compared too, and must add up: the payers' amounts to
 the bill's amount exactly, in each form. NODE TOTALS' bytes_out and
@@ -28,6 +28,8 @@ import json
 import re
 import sys
 from decimal import Decimal
+
+import html_report
 
 NO_NODE_TABLE = "   (No outbound traffic for specified nodes.)"
 TITLE = re.compile(r"^ \* Tarnwick v(\S+) EchoMail Flow Report \*$")
@@ -98,6 +100,7 @@ class Report:
         self.node_totals = []  # (address, bytes_cost, msgs_cost)
         self.node_sent = None  # {address: (bytes_out, msgs_out)}, when the form states them
         self.bill = None  # dict: amount, by, excluded, payers [(address, percent, amount)]
+        self.shown_name = None  # how the form shows a name read from the text report
 
 
 def read_lines(path):
@@ -386,10 +389,12 @@ def compare(text, other, form):
         same("version", text.version, other.version)
     same("inbound totals", figures(counted_totals(text)), figures(other.totals))
     same("number of areas", len(text.areas), len(other.areas))
+    shown = other.shown_name or (lambda name: name)
     for t, o in zip(text.areas, other.areas):
         where = f"area {t['text_name']!r}"
-        marked = o["passthru"] and t["text_name"] == o["name"] + "->"
-        if not (t["text_name"] == o["name"] or marked):
+        text_name = shown(t["text_name"])
+        marked = o["passthru"] and text_name == o["name"] + "->"
+        if not (text_name == o["name"] or marked):
             problems.append(f"{form}: {where}: named {o['name']!r} (passthru {o['passthru']})")
         for key in JSON_AREA_KEYS[2:8]:
             same(f"{where} {key}", number(t[key]), number(o[key]))
@@ -448,14 +453,17 @@ def compare_bills(text, other, form):
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) not in (4, 5):
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
     try:
         text = read_text(argv[1])
         problems = compare(text, read_json(argv[2]), "json")
         problems += compare(text, read_csv(argv[3]), "csv")
-    except (Unreadable, csv.Error, KeyError, TypeError) as error:
+        if len(argv) == 5:
+            problems += compare(text, html_report.read_html(argv[4], Report()), "html")
+    except (Unreadable, html_report.Unreadable, csv.Error, KeyError, TypeError, IndexError,
+            AttributeError, UnicodeDecodeError) as error:
         problems = [f"unreadable report: {error}"]
     for problem in problems:
         print(problem)

@@ -37,13 +37,17 @@
 #                     built with AddressSanitizer (TARNWICK_SANITIZE=1 in the
 #                     environment, set by CMake), e.g. for limit_as: its
 #                     shadow memory needs far more address space than that
+#   strict_html       every HTML page of the case (its standard output when
+#                     that is a page, and the --format=html run's) must pass
+#                     tests/e2e-support/strict_html.py: html5lib's strict
+#                     parser, and no markup that came from a name
 #   fixtures          inputs shared with other cases, one per line: a folder
 #                     or a file under tests/e2e-fixtures/. A folder's files
 #                     are copied in first, then the case's own files on top.
 #
 # A case that ends in a report (status 0, the report title in expected_stdout)
-# is run twice more, with --format=json and --format=csv before its
-# arguments; see check_other_formats below.
+# is run three times more, with --format=json, --format=csv and --format=html
+# before its arguments; see check_other_formats below.
 #
 # A cross build runs both programs through an emulator, from the environment:
 #   TARNWICK_EMULATOR  the command put before each program (Wine, qemu-user)
@@ -55,6 +59,7 @@
 # before and after it.
 set -u
 tarnwick=$1 mkstat=$2 case_dir=$3 version=$4
+support_dir=$(cd "$(dirname "$0")/../e2e-support" && pwd)
 skipped=77
 
 if [ -f "$case_dir/skip_under_sanitizer" ] && [ "${TARNWICK_SANITIZE:-0}" = 1 ]; then
@@ -224,7 +229,7 @@ if [ "$status" != "$expected_status" ]; then
     failed=1
 fi
 
-# The JSON and CSV forms of the case's report must hold exactly its figures
+# The JSON, CSV and HTML forms of the case's report must hold exactly its figures
 # (tests/e2e-support/same_figures.py reads all three with real parsers) and leave
 # the console as the text run did. Standard input that was a pipe is a pipe
 # again, but a case whose output goes elsewhere (stdout_target) or whose input
@@ -233,7 +238,7 @@ check_other_formats() {
     grep -qx ' \* Tarnwick v.* EchoMail Flow Report \*' expected_stdout || return 0
     [ "$expected_status" = 0 ] && [ ! -f stdout_target ] && [ ! -f fifo ] || return 0
     if ! command -v python3 >/dev/null; then
-        echo "--- python3 is needed to read the JSON and CSV reports (scripts/bootstrap)"
+        echo "--- python3 is needed to read the JSON, CSV and HTML reports (scripts/bootstrap)"
         failed=1
         return
     fi
@@ -241,7 +246,7 @@ check_other_formats() {
     checker=$(dirname "$0")/../e2e-support/same_figures.py
     [[ $checker = /* ]] || checker=$OLDPWD/$checker # $0 as given, before the cd to the scratch folder
     mv actual_stderr actual_text_stderr
-    for format in json csv; do
+    for format in json csv html; do
         args=("--format=$format" "${case_args[@]}")
         out_target=actual_$format
         if [ -f stdin_pipe ] || [ -f stdin_trickle ]; then
@@ -257,10 +262,37 @@ check_other_formats() {
             failed=1
         fi
     done
-    if ! python3 "$checker" actual_stdout actual_json actual_csv; then
-        echo "--- the JSON or CSV report differs from the text report (above)"
+    if ! python3 "$checker" actual_stdout actual_json actual_csv actual_html; then
+        echo "--- the JSON, CSV or HTML report differs from the text report (above)"
         failed=1
     fi
 }
 check_other_formats
+
+# A python3 that has html5lib: Debian's python3-html5lib belongs to the
+# system's python3, which another python3 first on the PATH can shadow.
+html5lib_python() {
+    local python
+    for python in python3 /usr/bin/python3; do
+        "$python" -c 'import html5lib' 2>/dev/null && { echo "$python"; return 0; }
+    done
+    return 1
+}
+
+check_strict_html() {
+    [ -f strict_html ] || return 0
+    local pages=() python
+    head -n 1 actual_stdout | tr -d '\r' | grep -qx '<!doctype html>' && pages+=(actual_stdout)
+    [ -f actual_html ] && pages+=(actual_html)
+    if [ ${#pages[@]} -eq 0 ]; then
+        echo "--- strict_html: the case wrote no HTML page"
+        failed=1
+    elif ! python=$(html5lib_python); then
+        echo "--- python3-html5lib is needed to check the HTML page (scripts/bootstrap)"
+        failed=1
+    elif ! "$python" "$support_dir/strict_html.py" "${pages[@]}"; then
+        failed=1
+    fi
+}
+check_strict_html
 exit $failed

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR
 # The shipped statistics files must be what the generator makes today, and
-# the shipped reports (text, JSON and CSV) what Tarnwick prints for them. A
+# the shipped reports (text, JSON, CSV and HTML) what Tarnwick prints for them. A
 # cross build runs both programs through TARNWICK_EMULATOR; with
 # TARNWICK_TARGET=windows the reports come with CR LF line ends.
 set -u
@@ -41,4 +41,5 @@ check_report() {
 check_report report.txt
 check_report report.json --format=json
 check_report report.csv --format=csv
+check_report report.html --format=html
 exit $failed

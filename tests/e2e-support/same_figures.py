@@ -16,7 +16,8 @@ Every figure is compared as a decimal (05.32 in the text report is 5.32 in
 the others). Area names are bytes: the text and CSV reports are read as
 Latin-1, which maps each byte to the code point of the same value, as the
 JSON report writes bytes 0x80-0xFF; the apostrophe the CSV report puts
-before a name that a spreadsheet would run as a formula is taken off. A CR
+before a name that a spreadsheet would run as a formula is taken off. The
+HTML page shows names as characters, html_report.shown_name says how. A CR
 before a line end is ignored, so reports written as text on a system with
 CR LF line ends read the same.
 Exits 0 when the three agree, 1 with a list of the differences otherwise.

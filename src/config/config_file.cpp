@@ -23,15 +23,14 @@ void hand_over(std::string& piece, Settings& settings, const Console& console) {
 
 // Pieces end after a line feed or at 119 characters; carriage returns are
 // dropped before they count, and a Ctrl-Z or a read error ends the file. A
-// byte-order mark is skipped only as the file's first three bytes.
+// byte-order mark is skipped only as the text's first three characters.
 SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console) {
     std::string piece;
-    std::size_t bytes_read = 0;
+    std::size_t characters = 0;
     for (int c = std::getc(file); c != EOF && c != end_of_file_mark; c = std::getc(file)) {
-        ++bytes_read;
         if (c == '\r') continue;
         piece.push_back(static_cast<char>(c));
-        if (bytes_read == byte_order_mark.size() && piece == byte_order_mark) {
+        if (++characters == byte_order_mark.size() && piece == byte_order_mark) {
             piece.clear();
             continue;
         }

@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::string mark = "\xEF\xBB\xBF";
 
-// Skipped only as the file's first three bytes, whole and unbroken.
+// Skipped only as the text's first three characters.
 INSTANTIATE_TEST_SUITE_P(
     ByteOrderMark, SettingPieces,
     ::testing::Values(PiecesCase{.name = "MarkBeforeTheFirstLineIsSkipped",
@@ -400,10 +400,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  .input = "\xEF\xBBstatfile a.dat\n",
                                  .console = invalid("\xEF\xBBstatfile") + no_stat_files,
                                  .status = SettingsStatus::no_stat_files},
-                      PiecesCase{.name = "MarkBrokenByACarriageReturnIsKept",
-                                 .input = "\xEF\r\xBB\xBFstatfile a.dat\n",
-                                 .console = invalid(mark + "statfile") + no_stat_files,
-                                 .status = SettingsStatus::no_stat_files},
+                      // Carriage returns never count, not even inside the mark.
+                      PiecesCase{.name = "MarkWithCarriageReturnsIsSkipped",
+                                 .input = "\r\xEF\r\xBB\xBF\rstatfile a.dat\n",
+                                 .console = statfile_echo("a.dat"),
+                                 .status = SettingsStatus::ok},
                       PiecesCase{.name = "MarkAfterABlankIsKept",
                                  .input = " " + mark + "statfile a.dat\n",
                                  .console = invalid(mark + "statfile") + no_stat_files,

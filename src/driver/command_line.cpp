@@ -100,8 +100,20 @@ std::string missing_value(std::string_view name) {
     return "option '" + std::string(name) + "' requires an argument";
 }
 
-// Reads the option at args[next], and its value from the next argument when
-// it takes one that is not joined to it; advances `next` past what it read.
+// Takes the option at args[next] that is no flag, with its value: the one
+// joined to it, or else the next argument, which advances `next` to it.
+// Returns what was wrong, one line, or nothing.
+std::string take_option_with_value(std::span<const char* const> args, std::size_t& next,
+                                   CommandLine& line) {
+    const auto [name, joined_value] = split_option(args[next]);
+    const OptionWithValue* option = option_with_value(name);
+    if (!option) return "unrecognized option '" + std::string(args[next]) + "'";
+    if (joined_value) return option->take(*joined_value, line);
+    if (next + 1 == args.size()) return missing_value(name);
+    return option->take(args[++next], line);
+}
+
+// Applies the option at args[next] and advances `next` past what it read.
 // False when the option ends the parsing (help, version, or a bad option),
 // with `line` saying which.
 bool apply_option(std::span<const char* const> args, std::size_t& next, CommandLine& line) {
@@ -112,19 +124,8 @@ bool apply_option(std::span<const char* const> args, std::size_t& next, CommandL
         line.request = Request::version;
     } else if (arg == "--quiet") {
         line.quiet = true;
-    } else {
-        const auto [name, joined_value] = split_option(arg);
-        const OptionWithValue* option = option_with_value(name);
-        if (!option) {
-            line = bad_option("unrecognized option '" + std::string(arg) + "'");
-        } else if (!joined_value && next + 1 == args.size()) {
-            line = bad_option(missing_value(name));
-        } else {
-            const std::string_view value = joined_value ? *joined_value : args[++next];
-            if (std::string problem = option->take(value, line); !problem.empty()) {
-                line = bad_option(std::move(problem));
-            }
-        }
+    } else if (std::string problem = take_option_with_value(args, next, line); !problem.empty()) {
+        line = bad_option(std::move(problem));
     }
     ++next;
     return line.request == Request::report;

@@ -1,7 +1,9 @@
 #include "driver/command_line.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "driver/bill_options.hpp"
 #include "tool/ascii_case.hpp"
@@ -10,6 +12,10 @@ namespace tarnwick {
 namespace {
 
 bool is_passthru_switch(const char* arg) { return equal_ignoring_ascii_case(arg, "/f"); }
+
+// Before a "--", these are options wherever they stand, as GNU getopt_long
+// permutes them; every other argument is a positional.
+bool is_option(std::string_view arg) { return arg.starts_with("--") || arg.starts_with("-C"); }
 
 std::optional<ReportFormat> format_named(std::string_view name) {
     if (name == "text") return ReportFormat::text;
@@ -26,55 +32,107 @@ CommandLine bad_option(std::string problem) {
     return line;
 }
 
-// The value of `option` when it is `name` or `name=VALUE` (empty for the
-// bare name); none when it is another option.
-std::optional<std::string_view> option_value(std::string_view option, std::string_view name) {
-    if (!option.starts_with(name)) return std::nullopt;
-    if (option.size() == name.size()) return std::string_view();
-    if (option[name.size()] != '=') return std::nullopt;
-    return option.substr(name.size() + 1);
+// Each takes an option's value into `line` and returns what was wrong with
+// it, one line, or nothing.
+using ValueTaker = std::string (*)(std::string_view value, CommandLine& line);
+
+std::string take_format(std::string_view value, CommandLine& line) {
+    const auto format = format_named(value);
+    if (!format) return "invalid format '" + std::string(value) + "' (use text, json, csv or html)";
+    line.format = *format;
+    return {};
 }
 
-// Applies one bill option; true when `option` is one.
-bool apply_bill_option(std::string_view option, CommandLine& line) {
-    std::string problem;
-    if (const auto amount = option_value(option, "--bill")) {
-        problem = parse_bill_amount(*amount, line.bill);
-    } else if (const auto by = option_value(option, "--bill-by")) {
-        problem = parse_bill_weight(*by, line.bill);
-    } else if (const auto address = option_value(option, "--bill-exclude")) {
-        problem = parse_bill_exclusion(*address, line.bill);
-    } else {
-        return false;
+std::string take_directory(std::string_view value, CommandLine& line) {
+    line.directories.emplace_back(value);
+    return {};
+}
+
+struct OptionWithValue {
+    std::string_view name;
+    ValueTaker take;
+};
+
+constexpr std::array options_with_values = {
+    OptionWithValue{"--format", take_format},
+    OptionWithValue{"--directory", take_directory},
+    OptionWithValue{"-C", take_directory},
+    OptionWithValue{"--bill",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_bill_amount(value, line.bill);
+                    }},
+    OptionWithValue{"--bill-by",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_bill_weight(value, line.bill);
+                    }},
+    OptionWithValue{"--bill-exclude",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_bill_exclusion(value, line.bill);
+                    }},
+};
+
+// An option as written: its name, and the value joined to it after '='
+// (or straight after "-C"), if any.
+struct WrittenOption {
+    std::string_view name;
+    std::optional<std::string_view> joined_value;
+};
+
+WrittenOption split_option(std::string_view arg) {
+    if (!arg.starts_with("--")) {
+        const std::string_view rest = arg.substr(2);
+        return {arg.substr(0, 2), rest.empty() ? std::nullopt : std::optional(rest)};
     }
-    if (!problem.empty()) line = bad_option(std::move(problem));
-    return true;
+    const auto equals = arg.find('=');
+    if (equals == std::string_view::npos) return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
-// Applies one option to `line`; false when the option ends the parsing
-// (help, version, or a bad option), with `line` saying which.
-bool apply_option(std::string_view option, CommandLine& line) {
-    if (option == "--help") {
+const OptionWithValue* option_with_value(std::string_view name) {
+    for (const OptionWithValue& option : options_with_values) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+// In GNU getopt's words.
+std::string missing_value(std::string_view name) {
+    if (name == "-C") return "option requires an argument -- 'C'";
+    return "option '" + std::string(name) + "' requires an argument";
+}
+
+// Takes the option at args[next] that is no flag, with its value: the one
+// joined to it, or else the next argument, which advances `next` to it.
+// Returns what was wrong, one line, or nothing.
+std::string take_option_with_value(std::span<const char* const> args, std::size_t& next,
+                                   CommandLine& line) {
+    const auto [name, joined_value] = split_option(args[next]);
+    const OptionWithValue* option = option_with_value(name);
+    if (!option) return "unrecognized option '" + std::string(args[next]) + "'";
+    if (joined_value) return option->take(*joined_value, line);
+    if (next + 1 == args.size()) return missing_value(name);
+    return option->take(args[++next], line);
+}
+
+// Applies the option at args[next] and advances `next` past what it read.
+// False when the option ends the parsing (help, version, or a bad option),
+// with `line` saying which.
+bool apply_option(std::span<const char* const> args, std::size_t& next, CommandLine& line) {
+    const std::string_view arg = args[next];
+    if (arg == "--help") {
         line.request = Request::help;
-    } else if (option == "--version") {
+    } else if (arg == "--version") {
         line.request = Request::version;
-    } else if (option == "--quiet") {
+    } else if (arg == "--quiet") {
         line.quiet = true;
-    } else if (const auto value = option_value(option, "--format")) {
-        const auto format = format_named(*value);
-        if (!format) {
-            line = bad_option("invalid format '" + std::string(*value) +
-                              "' (use text, json, csv or html)");
-        } else {
-            line.format = *format;
-        }
-    } else if (!apply_bill_option(option, line)) {
-        line = bad_option("unrecognized option '" + std::string(option) + "'");
+    } else if (std::string problem = take_option_with_value(args, next, line); !problem.empty()) {
+        line = bad_option(std::move(problem));
     }
+    ++next;
     return line.request == Request::report;
 }
 
-// The arguments after the options, read as they always have been.
+// The arguments that are no options, read as they always have been.
 void apply_positionals(std::span<const char* const> args, CommandLine& line) {
     if (args.empty()) return;
     if (is_passthru_switch(args[0])) {
@@ -93,20 +151,23 @@ CommandLine parse_command_line(std::span<const char* const> args) {
         line.request = Request::help;
         return line;
     }
-    std::size_t next = 0;
-    for (; next < args.size(); ++next) {
+    std::vector<const char*> positionals;
+    bool options_ended = false;
+    for (std::size_t next = 0; next < args.size();) {
         const std::string_view arg = args[next];
-        if (!arg.starts_with("--")) break;
-        if (arg == "--") {
+        if (options_ended || !is_option(arg)) {
+            positionals.push_back(args[next++]);
+        } else if (arg == "--") {
+            options_ended = true;
             ++next;
-            break;
+        } else if (!apply_option(args, next, line)) {
+            return line;
         }
-        if (!apply_option(arg, line)) return line;
     }
     if (const std::string problem = bill_options_problem(line.bill); !problem.empty()) {
         return bad_option(problem);
     }
-    apply_positionals(args.subspan(next), line);
+    apply_positionals(positionals, line);
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "driver/bill_options.hpp"
 #include "render/report_format.hpp"
@@ -20,16 +21,20 @@ struct CommandLine {
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
-    std::string problem;  ///< for bad_option: what was wrong, one line
+    std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
+    std::string problem;                   ///< for bad_option: what was wrong, one line
 };
 
-/// `args` are the arguments after the program name. Leading arguments that
-/// begin with "--" are options: --format=FORMAT, --quiet, --bill=AMOUNT,
-/// --bill-by=bytes|msgs, --bill-exclude=ADDRESS, --help, --version, and
-/// "--", which ends them. A first argument of exactly "-h" asks for the
-/// usage text. After the options, a first "/f" (any case) hides the next
-/// argument; otherwise the first names the configuration and a second "/f"
-/// sets the switch. Later arguments are ignored.
+/// `args` are the arguments after the program name. Before a "--", every
+/// argument that begins with "--" or "-C" is an option wherever it stands,
+/// as GNU getopt_long permutes them: --format=FORMAT, --directory=DIR (or
+/// -C DIR, -CDIR), --quiet, --bill=AMOUNT, --bill-by=bytes|msgs,
+/// --bill-exclude=ADDRESS, --help, --version; an option that takes a value
+/// takes the next argument when no "=VALUE" is joined to it. A first
+/// argument of exactly "-h" asks for the usage text. The other arguments, in
+/// order, are the positionals: a first "/f" (any case) hides the next one;
+/// otherwise the first names the configuration and a second "/f" sets the
+/// switch. Later positionals are ignored.
 CommandLine parse_command_line(std::span<const char* const> args);
 
 }  // namespace tarnwick

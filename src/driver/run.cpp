@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/settings.hpp"
+#include "driver/change_directories.hpp"
 #include "driver/command_line.hpp"
 #include "driver/count_overflow_lines.hpp"
 #include "driver/usage.hpp"
@@ -53,6 +54,7 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
 }
 
 int run_report(const CommandLine& command_line, std::FILE* out, const Console& console) {
+    if (!change_directories(command_line.directories, console)) return exit_failure;
     Settings settings;
     if (read_settings(command_line.config_name, settings, console) != SettingsStatus::ok) {
         return exit_failure;

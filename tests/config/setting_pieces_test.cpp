@@ -1,7 +1,8 @@
 // Reading the configuration text in pieces (read_setting_stream):
 // the 119-character pieces counted after carriage returns are dropped, Ctrl-Z
 // ending the file, NUL bytes (the piece's text ends at the NUL), the
-// last line without a line feed, and the no-statistics-file result.
+// last line without a line feed, a UTF-8 byte-order mark before the first
+// line, and the no-statistics-file result.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -362,6 +363,52 @@ INSTANTIATE_TEST_SUITE_P(
                    .input = every_byte_value(),
                    .console = invalid(control_token()) + no_stat_files,
                    .status = SettingsStatus::no_stat_files}),
+    case_name);
+
+// ---------------------------------------------------------------------------
+// A UTF-8 byte-order mark
+// ---------------------------------------------------------------------------
+
+const std::string mark = "\xEF\xBB\xBF";
+
+// Skipped only as the text's first three characters.
+INSTANTIATE_TEST_SUITE_P(
+    ByteOrderMark, SettingPieces,
+    ::testing::Values(PiecesCase{.name = "MarkBeforeTheFirstLineIsSkipped",
+                                 .input = mark + "statfile a.dat\nstatfile b.dat\n",
+                                 .console = statfile_echo("a.dat") + statfile_echo("b.dat"),
+                                 .status = SettingsStatus::ok,
+                                 .settings = "stat_files: b.dat a.dat"},
+                      PiecesCase{.name = "MarkAloneIsAnEmptyFile",
+                                 .input = mark,
+                                 .console = no_stat_files,
+                                 .status = SettingsStatus::no_stat_files},
+                      // The first piece's 119 characters are counted after the mark.
+                      PiecesCase{.name = "MarkIsNoPartOfTheFirstPiece",
+                                 .input = mark + "statfile " + std::string(110, 'a') + "b.dat\n",
+                                 .console = statfile_echo(std::string(110, 'a')) + invalid("b.dat"),
+                                 .status = SettingsStatus::ok},
+                      PiecesCase{.name = "MarkOnALaterLineIsKept",
+                                 .input = "statfile a.dat\n" + mark + "statfile b.dat\n",
+                                 .console = statfile_echo("a.dat") + invalid(mark + "statfile"),
+                                 .status = SettingsStatus::ok},
+                      PiecesCase{.name = "SecondMarkIsKept",
+                                 .input = mark + mark + "statfile a.dat\n",
+                                 .console = invalid(mark + "statfile") + no_stat_files,
+                                 .status = SettingsStatus::no_stat_files},
+                      PiecesCase{.name = "PartOfAMarkIsKept",
+                                 .input = "\xEF\xBBstatfile a.dat\n",
+                                 .console = invalid("\xEF\xBBstatfile") + no_stat_files,
+                                 .status = SettingsStatus::no_stat_files},
+                      // Carriage returns never count, not even inside the mark.
+                      PiecesCase{.name = "MarkWithCarriageReturnsIsSkipped",
+                                 .input = "\r\xEF\r\xBB\xBF\rstatfile a.dat\n",
+                                 .console = statfile_echo("a.dat"),
+                                 .status = SettingsStatus::ok},
+                      PiecesCase{.name = "MarkAfterABlankIsKept",
+                                 .input = " " + mark + "statfile a.dat\n",
+                                 .console = invalid(mark + "statfile") + no_stat_files,
+                                 .status = SettingsStatus::no_stat_files}),
     case_name);
 
 TEST(SettingStream, ReadErrorEndsTheReadingLikeTheEnd) {

@@ -1,6 +1,7 @@
-// The command line, one named row per case: the options before the
-// positionals (--format, --quiet, --help, --version and "--"), and the
-// positionals themselves (only the first two arguments count, "/f" in any case).
+// The command line, one named row per case: the options wherever they stand
+// (--format, --directory and -C, --quiet, --help, --version, the bill and
+// "--"), their values joined or in the next argument, and the positionals
+// (only the first two count, "/f" in any case).
 #include "driver/command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ struct CommandLineRow {
     bool quiet = false;
     Request request = Request::report;
     std::string problem = {};  // for Request::bad_option
+    std::vector<std::string> directories = {};
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) {
@@ -55,6 +57,7 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     EXPECT_EQ(line.quiet, row.quiet);
     EXPECT_EQ(line.mark_passthru, row.mark_passthru);
     expect_config_name(line, row);
+    EXPECT_EQ(line.directories, row.directories);
 }
 
 std::string row_name(const ::testing::TestParamInfo<CommandLineRow>& info) {
@@ -208,15 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
                        .quiet = true},
         CommandLineRow{.name = "Alone", .args = {"--"}},
         CommandLineRow{.name = "ASecondIsAName", .args = {"--", "--"}, .config = "--"},
-        // Options are only the leading arguments: later ones are positionals as before.
-        CommandLineRow{.name = "FormatAfterANameIsNoOption",
-                       .args = {"hub.cfg", "--format=json"},
+        // After it nothing is an option, also where an option could stand.
+        CommandLineRow{.name = "FormatAfterItAndANameIsAPositional",
+                       .args = {"--", "hub.cfg", "--format=json"},
                        .config = "hub.cfg"},
-        CommandLineRow{.name = "QuietAfterANameIsNoOption",
-                       .args = {"hub.cfg", "--quiet"},
-                       .config = "hub.cfg"},
-        CommandLineRow{.name = "UnknownOptionAfterTheSwitchIsHidden",
-                       .args = {"/f", "--bogus"},
+        CommandLineRow{
+            .name = "DirectoryAfterItIsAName", .args = {"--", "-Cdir"}, .config = "-Cdir"},
+        // "--" is no positional: a "/f" after it is still the second.
+        CommandLineRow{.name = "SwitchAfterItIsTheSecondPositional",
+                       .args = {"hub.cfg", "--", "/f"},
+                       .config = "hub.cfg",
                        .mark_passthru = true},
         // A single dash is no option.
         CommandLineRow{
@@ -251,52 +255,184 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     BadOptions, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "Unknown",
+                                     .args = {"--foo"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--foo'"},
+                      CommandLineRow{.name = "UnknownFormat",
+                                     .args = {"--format=xml"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'xml' (use text, json, csv or html)"},
+                      CommandLineRow{.name = "FormatWithoutValue",
+                                     .args = {"--format"},
+                                     .request = bad_option,
+                                     .problem = "option '--format' requires an argument"},
+                      CommandLineRow{.name = "FormatWithEmptyValue",
+                                     .args = {"--format="},
+                                     .request = bad_option,
+                                     .problem = "invalid format '' (use text, json, csv or html)"},
+                      CommandLineRow{.name = "FormatInUpperCase",
+                                     .args = {"--format=JSON"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'JSON' (use text, json, csv or html)"},
+                      CommandLineRow{.name = "HtmlInUpperCase",
+                                     .args = {"--format=HTML"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'HTML' (use text, json, csv or html)"},
+                      CommandLineRow{.name = "LongerNameThanFormat",
+                                     .args = {"--formats=json"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--formats=json'"},
+                      CommandLineRow{.name = "QuietInUpperCase",
+                                     .args = {"--Quiet"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--Quiet'"},
+                      CommandLineRow{.name = "HelpWithAValue",
+                                     .args = {"--help=1"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--help=1'"},
+                      // Options are taken in order: a bad one before --help is reported.
+                      CommandLineRow{.name = "UnknownBeforeHelp",
+                                     .args = {"--foo", "--help"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--foo'"},
+                      CommandLineRow{.name = "UnknownFormatAfterQuiet",
+                                     .args = {"--quiet", "--format=pdf", "hub.cfg"},
+                                     .request = bad_option,
+                                     .problem = "invalid format 'pdf' (use text, json, csv or html)"}),
+    row_name);
+
+using Dirs = std::vector<std::string>;
+
+// Before a "--", an argument that begins with "--" or "-C" is an option
+// wherever it stands; the others keep the positional rules among themselves.
+INSTANTIATE_TEST_SUITE_P(
+    OptionsAnywhere, CommandLineTable,
     ::testing::Values(
-        CommandLineRow{.name = "Unknown",
-                       .args = {"--foo"},
+        CommandLineRow{.name = "FormatAfterTheName",
+                       .args = {"hub.cfg", "--format=json"},
+                       .config = "hub.cfg",
+                       .format = json},
+        CommandLineRow{.name = "QuietBetweenNameAndSwitch",
+                       .args = {"hub.cfg", "--quiet", "/f"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .quiet = true},
+        CommandLineRow{.name = "FormatAfterSwitchAndName",
+                       .args = {"hub.cfg", "/f", "--format=csv"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .format = csv},
+        // A first "/f" still hides the next positional, with options between.
+        CommandLineRow{.name = "OptionsAfterSwitchFirst",
+                       .args = {"/f", "--quiet", "hub.cfg", "--format=json"},
+                       .mark_passthru = true,
+                       .format = json,
+                       .quiet = true},
+        CommandLineRow{.name = "OptionsBetweenNameAndSwitch",
+                       .args = {"hub.cfg", "--format", "json", "-C", "d", "/F"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .format = json,
+                       .directories = {"d"}},
+        CommandLineRow{.name = "HelpAfterTheName", .args = {"hub.cfg", "--help"}, .request = help},
+        CommandLineRow{
+            .name = "VersionAfterTheSwitch", .args = {"/f", "--version"}, .request = version},
+        CommandLineRow{.name = "UnknownAfterTheSwitch",
+                       .args = {"/f", "--bogus"},
                        .request = bad_option,
-                       .problem = "unrecognized option '--foo'"},
-        CommandLineRow{.name = "UnknownFormat",
-                       .args = {"--format=xml"},
-                       .request = bad_option,
-                       .problem = "invalid format 'xml' (use text, json, csv or html)"},
-        CommandLineRow{.name = "FormatWithoutValue",
-                       .args = {"--format"},
-                       .request = bad_option,
-                       .problem = "invalid format '' (use text, json, csv or html)"},
-        CommandLineRow{.name = "FormatWithEmptyValue",
-                       .args = {"--format="},
-                       .request = bad_option,
-                       .problem = "invalid format '' (use text, json, csv or html)"},
-        CommandLineRow{.name = "FormatInUpperCase",
-                       .args = {"--format=JSON"},
-                       .request = bad_option,
-                       .problem = "invalid format 'JSON' (use text, json, csv or html)"},
-        CommandLineRow{.name = "HtmlInUpperCase",
-                       .args = {"--format=HTML"},
-                       .request = bad_option,
-                       .problem = "invalid format 'HTML' (use text, json, csv or html)"},
-        CommandLineRow{.name = "LongerNameThanFormat",
-                       .args = {"--formats=json"},
-                       .request = bad_option,
-                       .problem = "unrecognized option '--formats=json'"},
-        CommandLineRow{.name = "QuietInUpperCase",
-                       .args = {"--Quiet"},
-                       .request = bad_option,
-                       .problem = "unrecognized option '--Quiet'"},
-        CommandLineRow{.name = "HelpWithAValue",
-                       .args = {"--help=1"},
-                       .request = bad_option,
-                       .problem = "unrecognized option '--help=1'"},
-        // Options are taken in order: a bad one before --help is reported.
-        CommandLineRow{.name = "UnknownBeforeHelp",
-                       .args = {"--foo", "--help"},
-                       .request = bad_option,
-                       .problem = "unrecognized option '--foo'"},
-        CommandLineRow{.name = "UnknownFormatAfterQuiet",
-                       .args = {"--quiet", "--format=pdf", "hub.cfg"},
-                       .request = bad_option,
-                       .problem = "invalid format 'pdf' (use text, json, csv or html)"}),
+                       .problem = "unrecognized option '--bogus'"},
+        // Still no short options but -C: "-h" counts only first, "-x" is a name.
+        CommandLineRow{
+            .name = "ShortHelpAfterANameIsIgnored", .args = {"hub.cfg", "-h"}, .config = "hub.cfg"},
+        CommandLineRow{.name = "OtherShortOptionAfterAnOptionIsAName",
+                       .args = {"--quiet", "-x"},
+                       .config = "-x",
+                       .quiet = true}),
+    row_name);
+
+// An option that takes a value takes it after "=" or from the next argument,
+// whatever that argument is; -C also straight after the letter.
+INSTANTIATE_TEST_SUITE_P(
+    OptionValues, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "FormatFromTheNextArgument",
+                                     .args = {"--format", "json", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .format = json},
+                      CommandLineRow{.name = "FormatFromTheNextArgumentAfterTheName",
+                                     .args = {"hub.cfg", "--format", "csv"},
+                                     .config = "hub.cfg",
+                                     .format = csv},
+                      CommandLineRow{.name = "NextArgumentThatLooksLikeAnOption",
+                                     .args = {"--format", "--quiet"},
+                                     .request = bad_option,
+                                     .problem = "invalid format '--quiet' (use text, json, csv or html)"},
+                      CommandLineRow{.name = "NextArgumentThatIsTheSwitch",
+                                     .args = {"--directory", "/f", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .directories = {"/f"}},
+                      CommandLineRow{.name = "DirectoryJoined",
+                                     .args = {"--directory=/fido/stats", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .directories = {"/fido/stats"}},
+                      CommandLineRow{.name = "DirectoryFromTheNextArgument",
+                                     .args = {"hub.cfg", "--directory", "stats"},
+                                     .config = "hub.cfg",
+                                     .directories = {"stats"}},
+                      CommandLineRow{.name = "ShortDirectoryFromTheNextArgument",
+                                     .args = {"-C", "stats", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .directories = {"stats"}},
+                      CommandLineRow{.name = "ShortDirectoryJoined",
+                                     .args = {"hub.cfg", "-Cstats"},
+                                     .config = "hub.cfg",
+                                     .directories = {"stats"}},
+                      CommandLineRow{.name = "ShortDirectoryJoinedKeepsAnEqualsSign",
+                                     .args = {"-C=x"},
+                                     .directories = {"=x"}},
+                      CommandLineRow{.name = "DirectoryMayBeEmpty",
+                                     .args = {"--directory=", "-C", ""},
+                                     .directories = {"", ""}},
+                      // Each is kept, in order: each is entered from the one before.
+                      CommandLineRow{
+                          .name = "SeveralDirectories",
+                          .args = {"-C", "/fido", "hub.cfg", "--directory=stats", "-Cweek"},
+                          .config = "hub.cfg",
+                          .directories = {"/fido", "stats", "week"}},
+                      // The value is taken before "--" could end the options.
+                      CommandLineRow{.name = "DirectoryNamedLikeTheEndOfOptions",
+                                     .args = {"-C", "--", "--quiet"},
+                                     .quiet = true,
+                                     .directories = {"--"}}),
+    row_name);
+
+// The value that is missing, in GNU getopt's words.
+INSTANTIATE_TEST_SUITE_P(
+    MissingValues, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "FormatLast",
+                                     .args = {"hub.cfg", "--format"},
+                                     .request = bad_option,
+                                     .problem = "option '--format' requires an argument"},
+                      CommandLineRow{.name = "DirectoryLast",
+                                     .args = {"hub.cfg", "--directory"},
+                                     .request = bad_option,
+                                     .problem = "option '--directory' requires an argument"},
+                      CommandLineRow{.name = "ShortDirectoryLast",
+                                     .args = {"hub.cfg", "-C"},
+                                     .request = bad_option,
+                                     .problem = "option requires an argument -- 'C'"},
+                      CommandLineRow{.name = "BillExcludeLast",
+                                     .args = {"--bill=1", "--bill-exclude"},
+                                     .request = bad_option,
+                                     .problem = "option '--bill-exclude' requires an argument"},
+                      CommandLineRow{.name = "QuietWithAValueIsUnknown",
+                                     .args = {"--quiet=yes"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--quiet=yes'"},
+                      CommandLineRow{.name = "LongerNameThanDirectory",
+                                     .args = {"--directory-x=y"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--directory-x=y'"}),
     row_name);
 
 const std::string amount_form = " (a plain decimal with at most 6 decimals, such as 120 or 120.00)";
@@ -308,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CommandLineRow{.name = "BillAlone",
                                      .args = {"--bill"},
                                      .request = bad_option,
-                                     .problem = "invalid bill amount ''" + amount_form},
+                                     .problem = "option '--bill' requires an argument"},
                       CommandLineRow{.name = "BillEmpty",
                                      .args = {"--bill="},
                                      .request = bad_option,
@@ -369,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineRow{.name = "BillByAlone",
                                      .args = {"--bill=1", "--bill-by"},
                                      .request = bad_option,
-                                     .problem = "invalid bill weight '' (use bytes or msgs)"},
+                                     .problem = "option '--bill-by' requires an argument"},
                       CommandLineRow{.name = "BillExcludeWithoutZone",
                                      .args = {"--bill=1", "--bill-exclude=250/200"},
                                      .request = bad_option,
@@ -473,7 +609,13 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 0,
                 BillWeight::bytes,
-                {"2:250/200", "2:250/100.1", "0:0/0"}}));
+                {"2:250/200", "2:250/100.1", "0:0/0"}},
+        // Each value from the next argument, after the configuration's name.
+        BillRow{{"hub.cfg", "--bill", "120", "--bill-by", "msgs", "--bill-exclude", "2:250/200"},
+                120,
+                0,
+                BillWeight::msgs,
+                {"2:250/200"}}));
 
 }  // namespace
 }  // namespace tarnwick

@@ -59,6 +59,10 @@ bool apply_option(std::string_view option, CommandLine& line) {
         line.request = Request::version;
     } else if (option == "--quiet") {
         line.quiet = true;
+    } else if (option == "--check") {
+        line.check = true;
+    } else if (option == "--strict") {
+        line.strict = true;
     } else if (const auto value = option_value(option, "--format")) {
         const auto format = format_named(*value);
         if (!format) {

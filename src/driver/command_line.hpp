@@ -17,6 +17,8 @@ struct CommandLine {
     Request request = Request::report;
     ReportFormat format = ReportFormat::text;
     bool quiet = false;                 ///< the console keeps only what needs attention
+    bool check = false;                 ///< check the configuration and files, write no report
+    bool strict = false;                ///< status 2 when the report cannot be trusted
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
@@ -24,7 +26,7 @@ struct CommandLine {
 };
 
 /// `args` are the arguments after the program name. Leading arguments that
-/// begin with "--" are options: --format=FORMAT, --quiet, --bill=AMOUNT,
+/// begin with "--" are options: --format=FORMAT, --quiet, --check, --strict, --bill=AMOUNT,
 /// --bill-by=bytes|msgs, --bill-exclude=ADDRESS, --help, --version, and
 /// "--", which ends them. A first argument of exactly "-h" asks for the
 /// usage text. After the options, a first "/f" (any case) hides the next

@@ -33,6 +33,12 @@ constexpr char usage_tail[] =
     "                   full address with zone; repeatable\n"
     "  --quiet          keep the console to what needs attention: no banner,\n"
     "                   settings, progress or closing line, only the problems\n"
+    "  --check          check the configuration and every statistics file it\n"
+    "                   names, write no report: each finding on standard error\n"
+    "                   as FILE:LINE: error|warning: ..., then a summary line\n"
+    "  --strict         exit with status 2 when the report was written but\n"
+    "                   cannot be trusted (a statistics file not opened or not\n"
+    "                   read whole, an invalid keyword or address)\n"
     "  --help, -h       show this text and exit (-h only as the first argument)\n"
     "  --version        show the version and exit\n"
     "  --               end the options, so a config-file may begin with --\n"
@@ -48,7 +54,9 @@ constexpr char usage_tail[] =
     "Exit status: 0 after a complete run, also when some statistics files could\n"
     "not be opened; 1 when an option is not understood, when the configuration\n"
     "file cannot be opened or names no statistics file, when memory runs out,\n"
-    "or when standard output cannot be written.\n"
+    "or when standard output cannot be written; with --strict, 2 when the report\n"
+    "was written but is incomplete or doubtful. With --check: 0 when nothing\n"
+    "needs attention, 1 otherwise.\n"
     "\n"
     "Full manual, with the JSON and CSV layouts: man tarnwick\n";
 

@@ -24,6 +24,8 @@ struct CommandLineRow {
     bool quiet = false;
     Request request = Request::report;
     std::string problem = {};  // for Request::bad_option
+    bool check = false;
+    bool strict = false;
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) {
@@ -54,6 +56,8 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     EXPECT_EQ(line.format, row.format);
     EXPECT_EQ(line.quiet, row.quiet);
     EXPECT_EQ(line.mark_passthru, row.mark_passthru);
+    EXPECT_EQ(line.check, row.check);
+    EXPECT_EQ(line.strict, row.strict);
     expect_config_name(line, row);
 }
 
@@ -286,6 +290,41 @@ INSTANTIATE_TEST_SUITE_P(
                                      .args = {"--quiet", "--format=pdf", "hub.cfg"},
                                      .request = bad_option,
                                      .problem = "invalid format 'pdf' (use text, json or csv)"}),
+    row_name);
+
+// --check and --strict: options like the others, before the positionals.
+INSTANTIATE_TEST_SUITE_P(
+    CheckAndStrict, CommandLineTable,
+    ::testing::Values(CommandLineRow{.name = "CheckAlone", .args = {"--check"}, .check = true},
+                      CommandLineRow{.name = "CheckThenName",
+                                     .args = {"--check", "hub.cfg"},
+                                     .config = "hub.cfg",
+                                     .check = true},
+                      CommandLineRow{.name = "StrictQuietThenNameAndSwitch",
+                                     .args = {"--quiet", "--strict", "hub.cfg", "/f"},
+                                     .config = "hub.cfg",
+                                     .mark_passthru = true,
+                                     .quiet = true,
+                                     .strict = true},
+                      CommandLineRow{.name = "StrictWithAFormat",
+                                     .args = {"--strict", "--format=json"},
+                                     .format = json,
+                                     .strict = true},
+                      CommandLineRow{.name = "CheckAndStrictTogether",
+                                     .args = {"--strict", "--check"},
+                                     .check = true,
+                                     .strict = true},
+                      CommandLineRow{.name = "CheckAfterANameIsNoOption",
+                                     .args = {"hub.cfg", "--check"},
+                                     .config = "hub.cfg"},
+                      CommandLineRow{.name = "CheckWithAValue",
+                                     .args = {"--check=yes"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--check=yes'"},
+                      CommandLineRow{.name = "StrictInUpperCase",
+                                     .args = {"--STRICT"},
+                                     .request = bad_option,
+                                     .problem = "unrecognized option '--STRICT'"}),
     row_name);
 
 const std::string amount_form = " (a plain decimal with at most 6 decimals, such as 120 or 120.00)";

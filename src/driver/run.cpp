@@ -8,6 +8,7 @@
 #include "driver/check_run.hpp"
 #include "driver/command_line.hpp"
 #include "driver/count_overflow_lines.hpp"
+#include "driver/payer_watch.hpp"
 #include "driver/stat_file_findings.hpp"
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
@@ -46,6 +47,16 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsRe
     }
 }
 
+// The report says "(No node to bill.)"; only --strict takes it for a problem.
+Finding bill_without_payer(const std::string& config_name) {
+    return {config_name,
+            0,
+            Severity::error,
+            "bill-without-payer",
+            "the bill has no payer: every node of NODE TOTALS has a share of 0 or is excluded",
+            {}};
+}
+
 int answer(Request request, std::FILE* out, std::FILE* console) {
     return answer_request(request == Request::help ? usage_text() : version_text(), out, console,
                           " ! Error writing to standard output!\n\r");
@@ -75,8 +86,10 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     StatFileOutcomes stat_files;
     read_stat_files(settings, tables, reading, stat_files);
     const BillOptions& bill = command_line.bill;
+    PayerWatch watched(*report);
     const CountOverflows held =
-        compute_report(tables, settings, stat_files, *report, bill.asked ? &bill.request : nullptr);
+        compute_report(tables, settings, stat_files, watched, bill.asked ? &bill.request : nullptr);
+    if (watched.bill_without_payer()) diagnostics.report(bill_without_payer(reading.file_name));
     report_count_overflows(tables.overflows(), console);
     report_count_overflows(held.list(), console);
 

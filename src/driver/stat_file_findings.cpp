@@ -16,6 +16,19 @@ bool same_file(const std::string& a, const std::string& b) {
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
+// A relative name is taken from the current folder; a cron job starts
+// elsewhere than the folder of the configuration, where the file may lie.
+std::string beside_the_configuration(const std::string& name, const std::string& config_name) {
+    const std::filesystem::path path(name);
+    const std::filesystem::path folder = std::filesystem::path(config_name).parent_path();
+    if (path.is_absolute() || folder.empty()) return {};
+    const std::filesystem::path beside = folder / path;
+    std::error_code error;
+    if (!std::filesystem::exists(beside, error)) return {};
+    return " (names are taken from the current folder, not the configuration's: " +
+           quoted(beside.string()) + " exists)";
+}
+
 }  // namespace
 
 std::vector<const NameItem*> stat_files_as_named(const Settings& settings) {
@@ -26,11 +39,13 @@ std::vector<const NameItem*> stat_files_as_named(const Settings& settings) {
 }
 
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error) {
+    const std::string reason = std::strerror(error);
     return {config_name,
             file.line,
             Severity::error,
             "cannot-open-stat-file",
-            "cannot open statistics file " + quoted(file.name) + ": " + std::strerror(error),
+            "cannot open statistics file " + quoted(file.name) + ": " + reason +
+                beside_the_configuration(file.name, config_name),
             formatted(" ! Unable to open statistics file (%s) for read!\n\r", file.name.c_str())};
 }
 

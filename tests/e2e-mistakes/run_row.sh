@@ -18,13 +18,23 @@
 #   expected_check          what --check writes on standard error
 #   expected_check_status   the status of --check (absent = 1)
 #   skip_as_root            the row cannot work for root (e.g. a file
-#                           without read permission): skipped (status 77)
+#                           without read permission): skipped (status 77),
+#                           and likewise on Windows, which has no such mode
+#
+# A cross build runs the program through TARNWICK_EMULATOR; with
+# TARNWICK_TARGET=windows the report's line feeds are expected as CR LF, as
+# run_case.sh does.
 set -u
 tarnwick=$1 mkstat=$2 row_dir=$3 version=$4
 skipped=77
 
 if [ -f "$row_dir/skip_as_root" ] && [ "$(id -u)" = 0 ]; then
     echo "skipped: root can read every file"
+    exit $skipped
+fi
+target=${TARNWICK_TARGET:-native}
+if [ -f "$row_dir/skip_as_root" ] && [ "$target" = windows ]; then
+    echo "skipped on windows: no file there lacks read permission this way"
     exit $skipped
 fi
 emulator=()
@@ -38,6 +48,9 @@ for expected in expected_stdout expected_stderr; do
     [ -f "$expected" ] && { LC_ALL=C sed -i "s/@VERSION@/$version/g" "$expected" || exit 2; }
     [ -f "$expected" ] || : >"$expected"
 done
+if [ "$target" = windows ]; then
+    sed -z 's/\n/\r\n/g' expected_stdout >expected_stdout_crlf && mv expected_stdout_crlf expected_stdout
+fi
 while IFS= read -r -d '' desc; do
     "${emulator[@]}" "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
 done < <(find . -name '*.statdesc' -print0)

@@ -1,7 +1,12 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "config/settings.hpp"
+#include "tool/ascii_case.hpp"
 #include "tool/open_for_reading.hpp"
 #include "tool/version.hpp"
 
@@ -13,10 +18,35 @@ constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 // Windows editors write a UTF-8 byte-order mark before the first line.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
+constexpr std::string_view separators = " \t\n\r,";
+
+bool is_separator(char c) { return separators.find(c) != std::string_view::npos; }
+
 // The text a piece holds ends at a NUL byte, as a C string would.
-void hand_over(std::string& piece, Settings& settings, const Console& console) {
-    handle_setting_piece(std::string_view(piece).substr(0, piece.find('\0')), settings, console);
+void hand_over(std::string& piece, Settings& settings, SettingsReading& reading) {
+    handle_setting_piece(std::string_view(piece).substr(0, piece.find('\0')), settings, reading);
     piece.clear();
+}
+
+// A name in the current folder that differs from `name` only in letter case:
+// the default name, written on DOS, is often saved in lower case elsewhere.
+std::string same_name_in_other_case(const char* name) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(".", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (entry != name && equal_ignoring_ascii_case(entry, name)) return entry;
+    }
+    return {};
+}
+
+Finding cannot_open(const char* name, int error) {
+    std::string message = std::string("cannot open the configuration: ") + std::strerror(error);
+    if (const std::string other = same_name_in_other_case(name); !other.empty()) {
+        message += " ('" + other + "' differs only in letter case)";
+    }
+    return {name,          0,       Severity::error,
+            "cannot-open", message, formatted("Error opening `%s'!\n\r", name)};
 }
 
 }  // namespace
@@ -24,7 +54,7 @@ void hand_over(std::string& piece, Settings& settings, const Console& console) {
 // Pieces end after a line feed or at 119 characters; carriage returns are
 // dropped before they count, and a Ctrl-Z or a read error ends the file. A
 // byte-order mark is skipped only as the text's first three characters.
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console) {
+SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, SettingsReading& reading) {
     std::string piece;
     std::size_t characters = 0;
     for (int c = std::getc(file); c != EOF && c != end_of_file_mark; c = std::getc(file)) {
@@ -34,31 +64,55 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Co
             piece.clear();
             continue;
         }
-        if (c == '\n' || piece.size() == piece_limit) hand_over(piece, settings, console);
+        if (c == '\n') {
+            hand_over(piece, settings, reading);
+            ++reading.line;
+            reading.column = 1;
+            reading.cut_inside_token = false;
+        } else if (piece.size() == piece_limit) {
+            reading.cut_inside_token = !is_separator(static_cast<char>(c));
+            hand_over(piece, settings, reading);
+            reading.column += piece_limit;
+        }
     }
-    if (!piece.empty()) hand_over(piece, settings, console);
+    if (!piece.empty()) hand_over(piece, settings, reading);
 
     if (settings.stat_files().empty()) {
-        console.problem(" ! No Statistics files specified.\r\n");
+        reading.diagnostics.report({reading.file_name, 0, Severity::error, "no-statfile",
+                                    "no statfile line names a statistics file",
+                                    " ! No Statistics files specified.\r\n"});
         return SettingsStatus::no_stat_files;
     }
     return SettingsStatus::ok;
 }
 
-SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
+SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console) {
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    return read_setting_stream(file, settings, reading);
+}
+
+SettingsStatus read_settings(const char* file_name, Settings& settings, SettingsReading& reading) {
     settings.clear_filters();
 
     const char* name = file_name != nullptr ? file_name : default_config_name;
+    reading.file_name = name;
     // The reading itself drops carriage returns and stops at a Ctrl-Z, the
     // same on every system.
     const FileHandle file = open_for_reading(name);
     if (!file) {
-        console.problem("Error opening `%s'!\n\r", name);
+        reading.diagnostics.report(cannot_open(name, errno));
         return SettingsStatus::cannot_open;
     }
-    console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, banner_date);
-    console.note("\r\n");
-    return read_setting_stream(file.get(), settings, console);
+    reading.console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, banner_date);
+    reading.console.note("\r\n");
+    return read_setting_stream(file.get(), settings, reading);
+}
+
+SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    return read_settings(file_name, settings, reading);
 }
 
 }  // namespace tarnwick

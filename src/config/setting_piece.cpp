@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "config/address_parser.hpp"
+#include "config/address_shape.hpp"
+#include "config/keyword_suggestion.hpp"
 #include "config/settings.hpp"
 #include "tool/ascii_case.hpp"
 
@@ -30,80 +32,187 @@ void print_address(const Console& console, const char* format, const NodeAddress
                  as_signed(a.point));
 }
 
+// The address as the echo shows it, for the findings about it.
+std::string echo_form(const NodeAddress& a) {
+    return formatted("%d:%d/%d.%d", as_signed(a.zone), as_signed(a.net), as_signed(a.node),
+                     as_signed(a.point));
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string quoted_list(const std::vector<std::string>& tokens) {
+    std::string list;
+    for (const std::string& token : tokens) list += (list.empty() ? "" : " ") + quoted(token);
+    return list;
+}
+
+void report(SettingsReading& reading, Severity severity, const char* kind, std::string message,
+            std::string console_line = {}) {
+    reading.diagnostics.report({reading.file_name, reading.line, severity, kind, std::move(message),
+                                std::move(console_line)});
+}
+
 bool is_all(const std::string& token) { return equal_ignoring_ascii_case(token, "all"); }
 
 using Arguments = std::vector<std::string>;
 
+// An address the text did not mean: characters left unread, or no zone.
+// `role` names what the address is for. True when there was something to say.
+bool check_address(const std::string& token, const NodeAddress& became, const char* role,
+                   SettingsReading& reading) {
+    if (!parses_whole(token)) {
+        report(reading, Severity::error, "address-not-whole",
+               "address " + quoted(token) + " does not parse whole: " + role + " " +
+                   echo_form(became));
+        return true;
+    }
+    if (became.zone == 0) {
+        const bool gives_zone = token.find(':') != std::string::npos;
+        report(reading, Severity::error, "address-without-zone",
+               "address " + quoted(token) + (gives_zone ? " has zone 0: " : " gives no zone: ") +
+                   role + " " + echo_form(became) + ", in zone 0");
+        return true;
+    }
+    return false;
+}
+
 // Each address takes the parts it doesn't give from the one before it on the line.
-void ignore_nodes(const Arguments& args, Settings& settings, const Console& console) {
+void ignore_nodes(const Arguments& args, Settings& settings, SettingsReading& reading) {
     NodeAddress working;
     for (const std::string& token : args) {
         parse_address(token.c_str(), working);
-        print_address(console, "   Ignoring node: %d:%d/%d.%d\n\r", working);
+        print_address(reading.console, "   Ignoring node: %d:%d/%d.%d\n\r", working);
+        const bool told = check_address(token, working, "the ignored node is", reading);
         settings.add_ignored_node(working);
+        reading.filters.push_back(
+            {WrittenFilter::List::ignored_node, token, working, reading.line, told});
     }
 }
 
-void ignore_areas(const Arguments& args, Settings& settings) {
+void add_area_filters(const Arguments& args, WrittenFilter::List list, Settings& settings,
+                      SettingsReading& reading) {
+    const bool hub = list == WrittenFilter::List::hub_area;
     for (const std::string& token : args) {
         if (is_all(token)) {
-            settings.ignore_all_areas();
+            hub ? settings.hub_all_areas() : settings.ignore_all_areas();
+            continue;
+        }
+        if (hub) {
+            settings.add_hub_area(token);
+            reading.console.note("   Hubbing Area : %s\r\n", token.c_str());
         } else {
             settings.add_ignored_area(token);
         }
+        reading.filters.push_back({list, token, {}, reading.line, false});
     }
 }
 
-void add_hub_areas(const Arguments& args, Settings& settings, const Console& console) {
-    for (const std::string& token : args) {
-        if (is_all(token)) {
-            settings.hub_all_areas();
-            continue;
-        }
-        settings.add_hub_area(token);
-        console.note("   Hubbing Area : %s\r\n", token.c_str());
+// What a check says of an addnode line beyond its address: only the first
+// argument of the last line counts.
+void check_addnode_line(const Arguments& args, SettingsReading& reading) {
+    if (reading.addnode_line != 0) {
+        report(reading, Severity::warning, "addnode-repeated",
+               "addnode again (line " + std::to_string(reading.addnode_line) +
+                   " had one): this address updates that one, and only the last addnode "
+                   "line counts");
     }
+    if (args.size() > 1) {
+        report(reading, Severity::warning, "addnode-extra-arguments",
+               "addnode takes one address: " +
+                   quoted_list(Arguments(args.begin() + 1, args.end())) + " ignored");
+    }
+    reading.addnode_line = reading.line;
 }
 
 // Only the first argument counts; it updates the added node left by earlier lines.
-void set_added_node(const Arguments& args, Settings& settings, const Console& console) {
-    if (args.empty()) return;
+void set_added_node(const Arguments& args, Settings& settings, SettingsReading& reading) {
+    if (args.empty()) {
+        report(reading, Severity::warning, "addnode-without-address",
+               "addnode without an address does nothing");
+        return;
+    }
+    check_addnode_line(args, reading);
     NodeAddress node = settings.added_node();
     parse_address(args.front().c_str(), node);
     settings.set_added_node(node);
-    print_address(console, "   Adding node  : %d:%d/%d.%d to non-Passthru areas.\n\r", node);
+    print_address(reading.console, "   Adding node  : %d:%d/%d.%d to non-Passthru areas.\n\r",
+                  node);
+    if (!parses_whole(args.front()) || node.zone != 0) {
+        check_address(args.front(), node, "the added node is", reading);
+    } else {
+        report(reading, Severity::error, "addnode-adds-nothing",
+               "addnode " + quoted(args.front()) + " leaves the added node at " + echo_form(node) +
+                   ": zone 0 adds nothing");
+    }
 }
 
-void add_stat_files(const Arguments& args, Settings& settings, const Console& console) {
+void add_stat_files(const Arguments& args, Settings& settings, SettingsReading& reading) {
     for (const std::string& token : args) {
-        settings.add_stat_file(token);
-        console.note("   Statfile     : %s\r\n", token.c_str());
+        settings.add_stat_file(token, reading.line);
+        reading.console.note("   Statfile     : %s\r\n", token.c_str());
     }
+}
+
+bool is_keyword(std::string_view token) {
+    for (const std::string_view keyword : setting_keywords) {
+        if (equal_ignoring_ascii_case(token, keyword)) return true;
+    }
+    return false;
+}
+
+// The rest of a line past 119 characters is read as a line of its own.
+void report_long_line_rest(const Arguments& tokens, bool split, SettingsReading& reading) {
+    std::string message = "line longer than 119 characters: from column " +
+                          std::to_string(reading.column) + " on it is read as a line of its own";
+    if (split) message += ", a name across the cut split in two";
+    message += ", " + quoted(tokens.front()) + " read as its keyword";
+    if (!is_keyword(tokens.front()) && tokens.size() > 1) {
+        message += " and " + quoted_list(Arguments(tokens.begin() + 1, tokens.end())) + " lost";
+    }
+    report(reading, Severity::warning, "long-line", message);
+}
+
+void report_unknown_keyword(const std::string& keyword, SettingsReading& reading) {
+    std::string message = "unknown keyword " + quoted(keyword);
+    if (const std::string_view nearest = suggested_keyword(keyword); !nearest.empty()) {
+        message += "; did you mean " + quoted(nearest) + "?";
+    }
+    report(reading, Severity::error, "unknown-keyword", message,
+           formatted("Invalid keyword in config file: `%s'\n\r", keyword.c_str()));
 }
 
 }  // namespace
 
-void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console) {
+void handle_setting_piece(std::string_view piece, Settings& settings, SettingsReading& reading) {
+    const bool split = reading.cut_inside_token && !piece.empty() &&
+                       separators.find(piece.front()) == std::string_view::npos;
     piece = piece.substr(0, piece.find(';'));
     Arguments tokens = split_tokens(piece);
     if (tokens.empty()) return;
+    if (reading.column > 1) report_long_line_rest(tokens, split, reading);
     const std::string keyword = std::move(tokens.front());
     const Arguments args(std::make_move_iterator(tokens.begin() + 1),
                          std::make_move_iterator(tokens.end()));
 
     if (equal_ignoring_ascii_case(keyword, "ignorenode")) {
-        ignore_nodes(args, settings, console);
+        ignore_nodes(args, settings, reading);
     } else if (equal_ignoring_ascii_case(keyword, "ignorearea")) {
-        ignore_areas(args, settings);
+        add_area_filters(args, WrittenFilter::List::ignored_area, settings, reading);
     } else if (equal_ignoring_ascii_case(keyword, "hubarea")) {
-        add_hub_areas(args, settings, console);
+        add_area_filters(args, WrittenFilter::List::hub_area, settings, reading);
     } else if (equal_ignoring_ascii_case(keyword, "addnode")) {
-        set_added_node(args, settings, console);
+        set_added_node(args, settings, reading);
     } else if (equal_ignoring_ascii_case(keyword, "statfile")) {
-        add_stat_files(args, settings, console);
+        add_stat_files(args, settings, reading);
     } else {
-        console.problem("Invalid keyword in config file: `%s'\n\r", keyword.c_str());
+        report_unknown_keyword(keyword, reading);
     }
+}
+
+void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console) {
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    handle_setting_piece(piece, settings, reading);
 }
 
 }  // namespace tarnwick

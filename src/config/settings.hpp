@@ -1,20 +1,25 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <forward_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "config/filter_sets.hpp"
 #include "format/node_address.hpp"
 #include "tool/console.hpp"
+#include "tool/diagnostics.hpp"
 
 namespace tarnwick {
 
 /// One name of a settings list, letter case as written.
 struct NameItem {
     std::string name;
+    std::uint64_t line = 0;  ///< where the configuration names it; 0: not from a file
 };
 
 /// One ignored node.
@@ -36,7 +41,9 @@ class Settings {
     /// Empties the three filter lists and clears the two all-flags.
     void clear_filters();
 
-    void add_stat_file(std::string name) { stat_files_.push_front(NameItem{std::move(name)}); }
+    void add_stat_file(std::string name, std::uint64_t line = 0) {
+        stat_files_.push_front(NameItem{std::move(name), line});
+    }
     void set_added_node(const NodeAddress& address) { added_node_ = address; }
 
     const std::forward_list<AddressItem>& ignored_nodes() const { return ignored_nodes_; }
@@ -69,15 +76,46 @@ enum class SettingsStatus { ok, cannot_open, no_stat_files };
 
 inline constexpr char default_config_name[] = "TARNWICK.CFG";
 
+/// An ignorenode, ignorearea or hubarea entry as written, so that a check
+/// can tell which of them match nothing in the statistics files.
+struct WrittenFilter {
+    enum class List { ignored_node, ignored_area, hub_area };
+    List list = List::ignored_node;
+    std::string text;     ///< the token as written
+    NodeAddress address;  ///< for an ignored node: the address the token became
+    std::uint64_t line = 0;
+    bool found_wrong = false;  ///< already reported as an address it did not mean
+};
+
+/// Where reading a configuration echoes and reports, and what it remembers
+/// from piece to piece so that each problem is told with its place.
+struct SettingsReading {
+    SettingsReading(const Console& echo, Diagnostics& problems)
+        : console(echo), diagnostics(problems) {}
+
+    const Console& console;
+    Diagnostics& diagnostics;
+    std::string file_name;
+    std::uint64_t line = 1;          ///< of the piece at hand
+    std::size_t column = 1;          ///< where the piece starts: past 1 for a long line's rest
+    bool cut_inside_token = false;   ///< the piece before this one was cut in a token
+    std::uint64_t addnode_line = 0;  ///< of the last addnode line so far; 0: none yet
+    std::vector<WrittenFilter> filters;
+};
+
 /// Reads the configuration file (the default name when `file_name` is null),
-/// echoing what it takes on `console`.
+/// echoing what it takes on the console and reporting each problem once.
+SettingsStatus read_settings(const char* file_name, Settings& settings, SettingsReading& reading);
+/// The same with the default console's channel.
 SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console);
 
 /// Reads configuration text from an open stream: pieces, keywords, echoes and
 /// the final check that a statistics file was named. Used by read_settings.
+SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, SettingsReading& reading);
 SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console);
 
 /// Interprets one piece of at most 119 characters.
+void handle_setting_piece(std::string_view piece, Settings& settings, SettingsReading& reading);
 void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console);
 
 }  // namespace tarnwick

@@ -125,6 +125,10 @@ bool apply_option(std::span<const char* const> args, std::size_t& next, CommandL
         line.request = Request::version;
     } else if (arg == "--quiet") {
         line.quiet = true;
+    } else if (arg == "--check") {
+        line.check = true;
+    } else if (arg == "--strict") {
+        line.strict = true;
     } else if (std::string problem = take_option_with_value(args, next, line); !problem.empty()) {
         line = bad_option(std::move(problem));
     }

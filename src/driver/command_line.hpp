@@ -18,6 +18,8 @@ struct CommandLine {
     Request request = Request::report;
     ReportFormat format = ReportFormat::text;
     bool quiet = false;                 ///< the console keeps only what needs attention
+    bool check = false;                 ///< check the configuration and files, write no report
+    bool strict = false;                ///< status 2 when the report cannot be trusted
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
@@ -28,7 +30,7 @@ struct CommandLine {
 /// `args` are the arguments after the program name. Before a "--", every
 /// argument that begins with "--" or "-C" is an option wherever it stands,
 /// as GNU getopt_long permutes them: --format=FORMAT, --directory=DIR (or
-/// -C DIR, -CDIR), --quiet, --bill=AMOUNT, --bill-by=bytes|msgs,
+/// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
 /// --bill-exclude=ADDRESS, --help, --version; an option that takes a value
 /// takes the next argument when no "=VALUE" is joined to it. A first
 /// argument of exactly "-h" asks for the usage text. The other arguments, in

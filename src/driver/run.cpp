@@ -1,12 +1,16 @@
 #include "driver/run.hpp"
 
+#include <cerrno>
 #include <new>
 #include <string>
 
 #include "config/settings.hpp"
 #include "driver/change_directories.hpp"
+#include "driver/check_run.hpp"
 #include "driver/command_line.hpp"
 #include "driver/count_overflow_lines.hpp"
+#include "driver/payer_watch.hpp"
+#include "driver/stat_file_findings.hpp"
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
@@ -23,22 +27,35 @@ namespace {
 
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
+constexpr int exit_doubtful = 2;  // --strict: a report written, but not to be trusted
 
-void read_stat_files(const Settings& settings, TrafficTables& tables, const Console& console,
+void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsReading& reading,
                      StatFileOutcomes& outcomes) {
     ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
     for (const NameItem& item : settings.stat_files()) {
         const char* name = item.name.c_str();
         const FileHandle file = open_for_reading(name);
-        outcomes.push_back({item.name, file != nullptr});
         if (!file) {
-            console.problem(" ! Unable to open statistics file (%s) for read!\n\r", name);
+            reading.diagnostics.report(unopenable_stat_file(item, reading.file_name, errno));
+            outcomes.push_back({item.name, false, false, 0});
             continue;
         }
-        console.note(" - Reading:  %s\n\r", name);
+        reading.console.note(" - Reading:  %s\n\r", name);
         ByteSource source(file.get(), buffer);
-        read_stat_file(source, tables, settings);
+        const WalkOutcome read = read_stat_file(source, tables, settings);
+        if (!read.whole) reading.diagnostics.report(stat_file_cut(item.name, read));
+        outcomes.push_back({item.name, true, read.whole, read.stopped_at});
     }
+}
+
+// The report says "(No node to bill.)"; only --strict takes it for a problem.
+Finding bill_without_payer(const std::string& config_name) {
+    return {config_name,
+            0,
+            Severity::error,
+            "bill-without-payer",
+            "the bill has no payer: every node of NODE TOTALS has a share of 0 or is excluded",
+            {}};
 }
 
 int answer(Request request, std::FILE* out, std::FILE* console) {
@@ -54,11 +71,13 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
 }
 
 int run_report(const CommandLine& command_line, std::FILE* out, const Console& console) {
-    if (!change_directories(command_line.directories, console)) return exit_failure;
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
     Settings settings;
-    if (read_settings(command_line.config_name, settings, console) != SettingsStatus::ok) {
+    if (read_settings(command_line.config_name, settings, reading) != SettingsStatus::ok) {
         return exit_failure;
     }
+    if (command_line.strict) report_repeated_stat_files(settings, reading.file_name, diagnostics);
 
     const auto report = make_renderer(command_line.format, out, command_line.mark_passthru);
     report->start();
@@ -66,10 +85,12 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
 
     TrafficTables tables;
     StatFileOutcomes stat_files;
-    read_stat_files(settings, tables, console, stat_files);
+    read_stat_files(settings, tables, reading, stat_files);
     const BillOptions& bill = command_line.bill;
+    PayerWatch watched(*report);
     const CountOverflows held =
-        compute_report(tables, settings, stat_files, *report, bill.asked ? &bill.request : nullptr);
+        compute_report(tables, settings, stat_files, watched, bill.asked ? &bill.request : nullptr);
+    if (watched.bill_without_payer()) diagnostics.report(bill_without_payer(reading.file_name));
     report_count_overflows(tables.overflows(), console);
     report_count_overflows(held.list(), console);
 
@@ -78,7 +99,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
         return exit_failure;
     }
     console.note("\r\n + Tarnwick v%s, End.\r\n", program_version);
-    return exit_ok;
+    return command_line.strict && diagnostics.errors() != 0 ? exit_doubtful : exit_ok;
 }
 
 int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
@@ -92,7 +113,11 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
         case Request::report:
             break;
     }
-    return run_report(command_line, out, Console(console, command_line.quiet));
+    const Console talk(console, command_line.quiet);
+    // Before anything is opened, --check included.
+    if (!change_directories(command_line.directories, talk)) return exit_failure;
+    if (command_line.check) return run_check(command_line.config_name, console);
+    return run_report(command_line, out, talk);
 }
 
 }  // namespace

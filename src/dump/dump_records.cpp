@@ -6,13 +6,6 @@
 namespace tarnwick::dump {
 namespace {
 
-std::string piece_name(const ShortRead& where) {
-    if (where.piece == RecordPiece::record_header) return "record header";
-    if (where.piece == RecordPiece::area_header) return "area header";
-    return "node record " + std::to_string(where.node_number) + " of " +
-           std::to_string(where.node_count);
-}
-
 // One line per record as the walker meets it; the problem that ended the
 // walk, if any, is kept for the caller.
 class Lister final : public RecordVisitor {

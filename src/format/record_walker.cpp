@@ -9,16 +9,18 @@ std::size_t bytes_since(const ByteSource& source, std::uint64_t offset) {
     return static_cast<std::size_t>(source.offset() - offset);
 }
 
+WalkOutcome stopped_at(std::uint64_t offset) { return {false, offset}; }
+
 // The block's header, then its node records in as few runs as the buffer
-// allows. False when the file ended inside the block.
-bool walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
-                     const StatRecordHeader& record) {
+// allows. Not whole when the file ended inside the block.
+WalkOutcome walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
+                            const StatRecordHeader& record) {
     const std::uint64_t header_offset = source.offset();
     const std::uint8_t* header_bytes = source.take(StatAreaHeader::size);
     if (header_bytes == nullptr) {
         visitor.short_read({RecordPiece::area_header, header_offset,
                             bytes_since(source, header_offset), StatAreaHeader::size});
-        return false;
+        return stopped_at(header_offset);
     }
     const StatAreaHeader header = decode_area_header(header_bytes);
     visitor.area_header(offset, record, header);
@@ -31,7 +33,7 @@ bool walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t o
             visitor.short_read({RecordPiece::node_record, run_offset,
                                 bytes_since(source, run_offset), StatNodeRecord::size, number,
                                 header.node_count});
-            return false;
+            return stopped_at(run_offset);
         }
         TARNWICK_ASSERT(
             run.size() % StatNodeRecord::size == 0 && run.size() / StatNodeRecord::size <= left,
@@ -40,23 +42,31 @@ bool walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t o
         left -= run.size() / StatNodeRecord::size;
     }
     visitor.block_end();
-    return true;
+    return {};
 }
 
-// A record's length counts only for other types; false when the file ended
-// before the record did.
-bool skip_other_record(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
-                       const StatRecordHeader& record) {
+// A record's length counts only for other types; not whole when the file
+// ended before the record did.
+WalkOutcome skip_other_record(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
+                              const StatRecordHeader& record) {
     const std::uint64_t body_offset = source.offset();
     source.skip(record.record_length);
     const std::uint64_t skipped = source.offset() - body_offset;
     visitor.other_record(offset, record, skipped);
-    return skipped == record.record_length;
+    if (skipped != record.record_length) return stopped_at(body_offset);
+    return {};
 }
 
 }  // namespace
 
-void walk_records(ByteSource& source, RecordVisitor& visitor) {
+std::string piece_name(const ShortRead& where) {
+    if (where.piece == RecordPiece::record_header) return "record header";
+    if (where.piece == RecordPiece::area_header) return "area header";
+    return "node record " + std::to_string(where.node_number) + " of " +
+           std::to_string(where.node_count);
+}
+
+WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
     for (;;) {
         const std::uint64_t offset = source.offset();
         const std::uint8_t* bytes = source.take(StatRecordHeader::size);
@@ -64,17 +74,16 @@ void walk_records(ByteSource& source, RecordVisitor& visitor) {
             const std::size_t got = bytes_since(source, offset);
             if (got == 0) {
                 visitor.file_end(offset);
-            } else {
-                visitor.short_read(
-                    {RecordPiece::record_header, offset, got, StatRecordHeader::size});
+                return {};
             }
-            return;
+            visitor.short_read({RecordPiece::record_header, offset, got, StatRecordHeader::size});
+            return stopped_at(offset);
         }
         const StatRecordHeader record = decode_record_header(bytes);
-        const bool whole = record.record_type == area_block_type
-                               ? walk_area_block(source, visitor, offset, record)
-                               : skip_other_record(source, visitor, offset, record);
-        if (!whole) return;
+        const WalkOutcome outcome = record.record_type == area_block_type
+                                        ? walk_area_block(source, visitor, offset, record)
+                                        : skip_other_record(source, visitor, offset, record);
+        if (!outcome.whole) return outcome;
     }
 }
 

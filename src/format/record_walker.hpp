@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "format/byte_source.hpp"
 #include "format/stat_records.hpp"
@@ -35,6 +36,9 @@ struct ShortRead {
     std::uint16_t node_count = 0;   ///< for a node record: the records the block announced
 };
 
+/// The piece as a reader names it: "node record 2 of 5", "area header".
+std::string piece_name(const ShortRead& where);
+
 /// What walk_records() meets in a file, in file order. Every walk ends with
 /// exactly one of: file_end(), short_read(), or an other_record() that could
 /// not be skipped whole; nothing is left to read after any of them.
@@ -59,9 +63,16 @@ class RecordVisitor {
     virtual void file_end(std::uint64_t /*offset*/) {}
 };
 
+/// How far a walk got: a file read whole, or the offset of the piece it
+/// ended in (for a record of another type, of the bytes its length claims).
+struct WalkOutcome {
+    bool whole = true;
+    std::uint64_t stopped_at = 0;  ///< when not whole
+};
+
 /// Reads a statistics file from the start of `source` to its end, record by
 /// record, and tells `visitor` what it meets. The only code that knows how
 /// records follow each other and where a short file stops them.
-void walk_records(ByteSource& source, RecordVisitor& visitor);
+WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor);
 
 }  // namespace tarnwick

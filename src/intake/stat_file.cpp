@@ -81,9 +81,9 @@ class BlockReader final : public RecordVisitor {
 
 }  // namespace
 
-void read_stat_file(ByteSource& file, TrafficTables& tables, const Settings& settings) {
+WalkOutcome read_stat_file(ByteSource& file, TrafficTables& tables, const Settings& settings) {
     BlockReader reader(tables, settings);
-    walk_records(file, reader);
+    return walk_records(file, reader);
 }
 
 }  // namespace tarnwick

@@ -51,6 +51,12 @@ void JsonReport::report_begins(const ReportOpening& opening) {
         line_.text(json_string(file.name));
         line_.text(", \"opened\": ");
         line_.text(boolean(file.opened));
+        line_.text(", \"read_whole\": ");
+        line_.text(boolean(file.read_whole));
+        if (!file.read_whole) {
+            line_.text(", \"stopped_at\": ");
+            line_.decimal(file.stopped_at);
+        }
         line_.text("}");
     }
     close_list("],\n", "\n  ],\n");

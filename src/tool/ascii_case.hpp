@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tarnwick {
@@ -8,6 +9,13 @@ namespace tarnwick {
 /// stays as it is, whatever the locale says.
 constexpr char fold_ascii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// The text with fold_ascii applied to every byte.
+inline std::string folded_ascii(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = fold_ascii(c);
+    return folded;
 }
 
 /// Equal length and equal bytes after fold_ascii.

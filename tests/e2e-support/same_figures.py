@@ -50,7 +50,8 @@ BILL_SPLIT = re.compile(r"^   Split by (%Bytes|% Msgs); excluded: (none|\S+(?: \
 
 JSON_KEYS = ["version", "stat_files", "total_bytes_in", "total_msgs_in", "areas", "node_totals"]
 JSON_BILLED_KEYS = JSON_KEYS + ["bill"]
-JSON_STAT_FILE_KEYS = ["name", "opened"]
+JSON_STAT_FILE_KEYS = ["name", "opened", "read_whole"]
+JSON_STAT_FILE_CUT_KEYS = JSON_STAT_FILE_KEYS + ["stopped_at"]
 JSON_AREA_KEYS = ["name", "passthru", "bytes_in", "bytes_out", "msgs_in", "msgs_out",
                   "bytes_in_percent", "msgs_in_percent", "nodes"]
 JSON_NODE_KEYS = ["address", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
@@ -59,8 +60,9 @@ JSON_NODE_TOTAL_KEYS = ["address", "bytes_out", "msgs_out", "bytes_cost_percent"
                         "msgs_cost_percent"]
 JSON_BILL_KEYS = ["amount", "amount_minor", "decimals", "by", "excluded", "payers"]
 JSON_PAYER_KEYS = ["address", "percent", "amount", "amount_minor"]
-JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_STAT_FILE_KEYS, JSON_AREA_KEYS, JSON_NODE_KEYS,
-                JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS, JSON_PAYER_KEYS]
+JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS,
+                JSON_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS,
+                JSON_PAYER_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
               "msgs_out", "bytes_percent", "msgs_percent", "bytes_cost_percent",
               "msgs_cost_percent", "amount"]
@@ -246,6 +248,13 @@ def read_json(path):
     for file in document["stat_files"]:
         if not isinstance(file["opened"], bool) or not isinstance(file["name"], str):
             raise Unreadable(f"{path}: stat file {file!r}")
+        # "stopped_at" (a byte offset) stands exactly where the file was not read whole.
+        if not isinstance(file["read_whole"], bool) or \
+                ("stopped_at" in file) == file["read_whole"] or \
+                (file["read_whole"] and not file["opened"]):
+            raise Unreadable(f"{path}: stat file {file!r}")
+        if "stopped_at" in file:
+            check_numbers(path, {"stopped_at": file["stopped_at"]})
     return report
 
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -41,8 +42,8 @@ void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
 
 class Walks : public ::testing::TestWithParam<WalkCase> {};
 
-TEST_P(Walks, MeetEveryRecordInFileOrderAndEndOnce) {
-    EXPECT_EQ(walk_log(GetParam().file), GetParam().expected);
+TEST_P(Walks, MeetEveryRecordInFileOrderEndOnceAndSayWhetherTheFileWasWhole) {
+    EXPECT_EQ(testing::walk_log_and_outcome(GetParam().file), GetParam().expected);
 }
 
 const Bytes area_a = StatWriter().area("A", 1, 100).node(address("1:1/1"), 1, 100).bytes();
@@ -57,7 +58,7 @@ Lines with(Lines lines, const Lines& more) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Walks,
     ::testing::Values(
-        WalkCase{"EmptyFile", {}, {"end @0"}},
+        WalkCase{"EmptyFile", {}, {"end @0", "whole"}},
         WalkCase{"SeveralRecords",
                  StatWriter()
                      .other(7, 3)
@@ -74,23 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "area @85 \"PASS\" msgs_in=5 bytes_in=500 nodes=1 type=1 length=58",
                   "node @131 1:1/1 5 500", "block end",
                   "area @147 \"EMPTY\" msgs_in=2 bytes_in=200 nodes=0 type=0 length=42",
-                  "block end", "end @193"}},
+                  "block end", "end @193", "whole"}},
         WalkCase{"OtherRecordOfLengthZero", StatWriter().other(9, 0).bytes() + area_a,
                  with({"other @0 type=9 length=0 skipped=0"},
                       {"area @4 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=58",
-                       "node @50 1:1/1 1 100", "block end", "end @66"})},
+                       "node @50 1:1/1 1 100", "block end", "end @66", "whole"})},
         WalkCase{"OtherRecordHidesAnAreaBlock",
                  StatWriter().other(3, 62, 0).bytes() + area_a + area_a,
                  with({"other @0 type=3 length=62 skipped=62"},
                       {"area @66 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=58",
-                       "node @112 1:1/1 1 100", "block end", "end @128"})},
+                       "node @112 1:1/1 1 100", "block end", "end @128", "whole"})},
         WalkCase{"OtherRecordPastTheEndIsTheLastCall",
                  area_a + StatWriter().other(5, 500, 3).bytes(),
-                 with(area_a_lines, {"other @62 type=5 length=500 skipped=3"})},
+                 with(area_a_lines, {"other @62 type=5 length=500 skipped=3", "stopped @66"})},
         WalkCase{"ShortRecordHeader", area_a + Bytes{2, 0, 0},
-                 with(area_a_lines, {"short record header @62: 3 of 4"})},
+                 with(area_a_lines, {"short record header @62: 3 of 4", "stopped @62"})},
         WalkCase{"ShortAreaHeader", area_a + cut(StatWriter().area("B", 5, 500).bytes(), 4 + 41),
-                 with(area_a_lines, {"short area header @66: 41 of 42"})},
+                 with(area_a_lines, {"short area header @66: 41 of 42", "stopped @66"})},
         WalkCase{"ShortNodeRecordEndsTheBlockWithoutItsEnd",
                  cut(StatWriter()
                          .area("A", 1, 1)
@@ -99,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                          .bytes(),
                      70),
                  {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=2 type=0 length=74",
-                  "node @46 1:2/3 1 1", "short node record 2 of 2 @62: 8 of 16"}},
-        WalkCase{"NodeCountBeyondTheFile",
-                 StatWriter().area("A", 1, 1, 0, 65535).node(address("1:2/3"), 1, 1).bytes(),
-                 {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=65535 type=0 length=26",
-                  "node @46 1:2/3 1 1", "short node record 2 of 65535 @62: 0 of 16"}},
+                  "node @46 1:2/3 1 1", "short node record 2 of 2 @62: 8 of 16", "stopped @62"}},
+        WalkCase{
+            "NodeCountBeyondTheFile",
+            StatWriter().area("A", 1, 1, 0, 65535).node(address("1:2/3"), 1, 1).bytes(),
+            {"area @0 \"A\" msgs_in=1 bytes_in=1 nodes=65535 type=0 length=26",
+             "node @46 1:2/3 1 1", "short node record 2 of 65535 @62: 0 of 16", "stopped @62"}},
         WalkCase{"AreaBlockLengthIsNotUsed",
                  StatWriter()
                      .area_with_length(9999, "A", 1, 100)
@@ -113,8 +115,34 @@ INSTANTIATE_TEST_SUITE_P(
                  {"area @0 \"A\" msgs_in=1 bytes_in=100 nodes=1 type=0 length=9999",
                   "node @46 1:1/1 1 100", "block end",
                   "area @62 \"B\" msgs_in=2 bytes_in=200 nodes=0 type=0 length=1", "block end",
-                  "end @108"}}),
+                  "end @108", "whole"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Cut at every length, a file is read whole exactly where a record begins,
+// and otherwise stops at the start of the piece the cut falls in.
+TEST(WalkRecords, StopsAtThePieceEveryCutFallsIn) {
+    const Bytes file = StatWriter()
+                           .other(7, 3)
+                           .area("ECHO", 10, 1000)
+                           .node(address("1:1/1"), 3, 300)
+                           .node(address("1:1/2.5"), 4, 400)
+                           .area("EMPTY", 2, 200)
+                           .bytes();
+    const std::vector<std::size_t> record_starts = {0, 7, 85, 131};
+    // Record headers, the other record's body, area headers and node records.
+    const std::vector<std::size_t> piece_starts = {0, 4, 7, 11, 53, 69, 85, 89};
+    ASSERT_EQ(file.size(), 131u);
+    for (std::size_t length = 0; length <= file.size(); ++length) {
+        ByteSource source(std::span(file.data(), length));
+        testing::WalkLog log;
+        const WalkOutcome outcome = walk_records(source, log);
+        const bool at_record = std::ranges::find(record_starts, length) != record_starts.end();
+        EXPECT_EQ(outcome.whole, at_record) << "cut at " << length;
+        if (at_record) continue;
+        const auto piece = std::ranges::upper_bound(piece_starts, length) - 1;
+        EXPECT_EQ(outcome.stopped_at, *piece) << "cut at " << length;
+    }
+}
 
 // A file larger than the read buffer: runs and skips straddle refills, and a
 // file must walk exactly as the same bytes in memory.

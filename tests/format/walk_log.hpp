@@ -41,12 +41,7 @@ class WalkLog final : public RecordVisitor {
     }
 
     void short_read(const ShortRead& where) override {
-        std::string piece = where.piece == RecordPiece::record_header ? "record header"
-                            : where.piece == RecordPiece::area_header
-                                ? "area header"
-                                : "node record " + std::to_string(where.node_number) + " of " +
-                                      std::to_string(where.node_count);
-        add("short " + piece + " @" + std::to_string(where.offset) + ": " +
+        add("short " + piece_name(where) + " @" + std::to_string(where.offset) + ": " +
             std::to_string(where.got) + " of " + std::to_string(where.wanted));
     }
 
@@ -60,12 +55,27 @@ class WalkLog final : public RecordVisitor {
     std::vector<std::string> lines_;
 };
 
+/// How a walk ended, as the last line of a log.
+inline std::string outcome_line(const WalkOutcome& outcome) {
+    return outcome.whole ? "whole" : "stopped @" + std::to_string(outcome.stopped_at);
+}
+
 /// The log of walking `bytes`.
 inline std::vector<std::string> walk_log(std::span<const std::uint8_t> bytes) {
     ByteSource source(bytes);
     WalkLog log;
     walk_records(source, log);
     return log.lines();
+}
+
+/// The log of walking `bytes` with the walk's outcome as its last line.
+inline std::vector<std::string> walk_log_and_outcome(std::span<const std::uint8_t> bytes) {
+    ByteSource source(bytes);
+    WalkLog log;
+    const WalkOutcome outcome = walk_records(source, log);
+    std::vector<std::string> lines = log.lines();
+    lines.push_back(outcome_line(outcome));
+    return lines;
 }
 
 }  // namespace tarnwick::testing

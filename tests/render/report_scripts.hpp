@@ -104,7 +104,7 @@ inline ReportScript empty_report() { return {"empty report", {}, 0, 0, {}, {}}; 
 /// One statistics file, one area with one node row, one NODE TOTALS row.
 inline ReportScript one_of_each() {
     return {"one of each",
-            {{"week/mon.sta", true}},
+            {{"week/mon.sta", true, true}},
             600,
             30,
             {{.name = "TECH.TALK",
@@ -122,7 +122,7 @@ inline ReportScript one_of_each() {
 /// several areas, areas with one row, several rows and none.
 inline ReportScript several_of_each() {
     return {"several of each",
-            {{"b.sta", true}, {"gone.sta", false}, {"a.sta", true}},
+            {{"b.sta", true, true}, {"gone.sta", false}, {"a.sta", true, false, 1234}},
             600,
             30,
             {{.name = "SWAP.SHOP",
@@ -156,7 +156,7 @@ inline ReportScript several_of_each() {
 /// node table, and its node's sums stay 0.
 inline ReportScript area_without_node_table() {
     return {"area without node table",
-            {{"hub.dat", true}},
+            {{"hub.dat", true, true}},
             1200,
             6,
             {{.name = "TINY.MSGS",
@@ -172,7 +172,7 @@ inline ReportScript area_without_node_table() {
 inline ReportScript zero_totals() {
     return {
         "zero totals",
-        {{"hub.dat", true}},
+        {{"hub.dat", true, true}},
         0,
         3,
         {{.name = "SMALL.BYTES", .msgs_in = 3, .msgs_out = 3, .msgs_in_share = Percentage{100, 0}},
@@ -205,7 +205,7 @@ inline ReportScript names_to_escape() {
 /// report's columns.
 inline ReportScript wide_and_rounded() {
     return {"wide and rounded",
-            {{"hub.dat", true}},
+            {{"hub.dat", true, true}},
             10000000000,
             10000000000,
             {{.name = "BIG",

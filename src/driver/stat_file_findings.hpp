@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/settings.hpp"
+#include "format/record_walker.hpp"
+#include "tool/diagnostics.hpp"
+
+namespace tarnwick {
+
+// The findings about the statistics files a configuration names, each with
+// the place an operator mends it: the configuration line for a name, the
+// statistics file itself for its bytes.
+
+/// The statistics files in the order the configuration names them (the run
+/// reads them the other way round).
+std::vector<const NameItem*> stat_files_as_named(const Settings& settings);
+
+/// A statistics file that cannot be opened; `error` is the errno of the attempt.
+Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error);
+
+/// A file that was not read whole, for a run that only learns where it stopped.
+Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome);
+
+/// Every statistics file named again, by the same name or another name of
+/// the same file: its counts would enter the report twice.
+void report_repeated_stat_files(const Settings& settings, const std::string& config_name,
+                                Diagnostics& diagnostics);
+
+}  // namespace tarnwick

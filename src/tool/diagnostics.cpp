@@ -1,0 +1,53 @@
+#include "tool/diagnostics.hpp"
+
+#include <cstdarg>
+
+namespace tarnwick {
+namespace {
+
+const char* severity_name(Severity severity) {
+    return severity == Severity::error ? "error" : "warning";
+}
+
+std::string counted(std::size_t count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+void Diagnostics::report(const Finding& finding) {
+    ++(finding.severity == Severity::error ? errors_ : warnings_);
+    if (form_ == Form::console) {
+        if (!finding.console_line.empty()) console_->problem("%s", finding.console_line.c_str());
+        return;
+    }
+    std::string place = finding.file;
+    if (finding.line != 0) place += ":" + std::to_string(finding.line);
+    std::fprintf(stream_, "%s: %s: %s [%s]\n", place.c_str(), severity_name(finding.severity),
+                 finding.message.c_str(), finding.kind.c_str());
+}
+
+void Diagnostics::write_summary(std::string_view subject) const {
+    std::string summary(subject);
+    if (!any()) {
+        summary += ": no problems found";
+    } else {
+        summary += ": " + counted(errors_, "error") + ", " + counted(warnings_, "warning");
+    }
+    std::fprintf(stream_, "%s\n", summary.c_str());
+}
+
+std::string formatted(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+}  // namespace tarnwick

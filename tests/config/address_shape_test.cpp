@@ -1,0 +1,43 @@
+// Which address texts the parser reads to their last character.
+#include "config/address_shape.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+struct ShapeRow {
+    const char* text;
+    bool whole;
+};
+
+void PrintTo(const ShapeRow& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
+class ParsesWhole : public ::testing::TestWithParam<ShapeRow> {};
+
+TEST_P(ParsesWhole, OnlyForTheAddressForms) {
+    EXPECT_EQ(parses_whole(GetParam().text), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParsesWhole,
+    ::testing::Values(
+        // The forms, full and partial, that the parser reads whole.
+        ShapeRow{"2:250/101.5", true}, ShapeRow{"2:250/101", true}, ShapeRow{"250/101.5", true},
+        ShapeRow{"250/101", true}, ShapeRow{"101.5", true}, ShapeRow{"101", true},
+        ShapeRow{".5", true}, ShapeRow{"2:250", true}, ShapeRow{"2:250.5", true},
+        ShapeRow{"2:250/101.", true}, ShapeRow{".", true}, ShapeRow{"2:250/", true},
+        ShapeRow{"2:", true}, ShapeRow{"65535:65535/65535.65535", true},
+        // What leaves characters unread, or reads a number that wraps.
+        ShapeRow{"", false}, ShapeRow{"2:292:1", false}, ShapeRow{"uplink", false},
+        ShapeRow{"2:292/*", false}, ShapeRow{"2:250/101x", false}, ShapeRow{"2:250/101.5x", false},
+        ShapeRow{"2:250/101.5.6", false}, ShapeRow{"2:250/101/7", false},
+        ShapeRow{"2::250//101.5", false}, ShapeRow{":250/101", false}, ShapeRow{"/101", false},
+        ShapeRow{"2:/101", false}, ShapeRow{"2:250/+101", false}, ShapeRow{"2:250/-1", false},
+        ShapeRow{"-2:250/1", false}, ShapeRow{"2:65536/101", false}, ShapeRow{"2:x/101", false},
+        ShapeRow{"250/101:2", false}, ShapeRow{"2:250/101..5", false}));
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Runs one row of the table of operator mistakes three ways and compares
+# every output byte for byte: the default run (its report and console as
+# they have always been), --strict (the same bytes, its own status) and
+# --check (no report, the findings on standard error, its own status).
+#
+# usage: run_row.sh PROGRAM MKSTAT ROW_DIR VERSION
+#
+# A row folder holds:
+#   args                    the arguments after the options, one per line
+#                           (optional: no arguments, the default configuration)
+#   *.statdesc              statistics file descriptions, built by tarnwick-mkstat
+#   setup                   a bash script run first in the scratch folder
+#   expected_stdout, expected_stderr, expected_status
+#                           the default run (absent = empty, empty, 0);
+#                           @VERSION@ stands for the version
+#   expected_strict_status  the status of the same run with --strict
+#   expected_check          what --check writes on standard error
+#   expected_check_status   the status of --check (absent = 1)
+#   skip_as_root            the row cannot work for root (e.g. a file
+#                           without read permission): skipped (status 77),
+#                           and likewise on Windows, which has no such mode
+#
+# A cross build runs the program through TARNWICK_EMULATOR; with
+# TARNWICK_TARGET=windows the report's line feeds are expected as CR LF, as
+# run_case.sh does.
+set -u
+tarnwick=$1 mkstat=$2 row_dir=$3 version=$4
+skipped=77
+
+if [ -f "$row_dir/skip_as_root" ] && [ "$(id -u)" = 0 ]; then
+    echo "skipped: root can read every file"
+    exit $skipped
+fi
+target=${TARNWICK_TARGET:-native}
+if [ -f "$row_dir/skip_as_root" ] && [ "$target" = windows ]; then
+    echo "skipped on windows: no file there lacks read permission this way"
+    exit $skipped
+fi
+emulator=()
+read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
+
+scratch=$(mktemp -d)
+trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+cp -R "$row_dir"/. "$scratch"/
+cd "$scratch" || exit 2
+for expected in expected_stdout expected_stderr; do
+    [ -f "$expected" ] && { LC_ALL=C sed -i "s/@VERSION@/$version/g" "$expected" || exit 2; }
+    [ -f "$expected" ] || : >"$expected"
+done
+if [ "$target" = windows ]; then
+    sed -z 's/\n/\r\n/g' expected_stdout >expected_stdout_crlf && mv expected_stdout_crlf expected_stdout
+fi
+while IFS= read -r -d '' desc; do
+    "${emulator[@]}" "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
+done < <(find . -name '*.statdesc' -print0)
+if [ -f setup ]; then
+    bash setup || exit 2
+fi
+args=()
+[ -f args ] && mapfile -t args <args
+
+failed=0
+compare() {
+    local what=$1 expected=$2 actual=$3
+    if ! cmp -s "$expected" "$actual"; then
+        echo "--- $what differs (expected | actual, control characters shown):"
+        diff <(cat -A "$expected") <(cat -A "$actual")
+        failed=1
+    fi
+}
+expect_status() {
+    local what=$1 expected=$2 actual=$3
+    if [ "$actual" != "$expected" ]; then
+        echo "--- $what: exit status $actual, expected $expected"
+        failed=1
+    fi
+}
+status_in() { if [ -f "$1" ]; then tr -d '[:space:]' <"$1"; else echo "$2"; fi; }
+
+# Runs the program with OPTIONS (may be none) before the row's arguments;
+# its status goes to NAME.status.
+run() {
+    local name=$1
+    shift
+    LC_ALL=C "${emulator[@]}" "$tarnwick" "$@" "${args[@]}" </dev/null >"$name.out" 2>"$name.err"
+    echo $? >"$name.status"
+}
+
+run default
+expect_status "the default run" "$(status_in expected_status 0)" "$(cat default.status)"
+compare "the default run's report" expected_stdout default.out
+compare "the default run's console" expected_stderr default.err
+
+run strict --strict
+expect_status "--strict" "$(status_in expected_strict_status 0)" "$(cat strict.status)"
+compare "the report with --strict" expected_stdout strict.out
+compare "the console with --strict" expected_stderr strict.err
+
+run check --check
+expect_status "--check" "$(status_in expected_check_status 1)" "$(cat check.status)"
+compare "standard output with --check" /dev/null check.out
+compare "the findings of --check" expected_check check.err
+exit $failed

@@ -1,0 +1,85 @@
+// The channel for problems: the default console prints each finding's own
+// console line and nothing more; a check prints the GNU form and a summary;
+// both count by severity.
+#include "tool/diagnostics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "capture.hpp"
+
+namespace tarnwick {
+namespace {
+
+const Finding unknown_keyword{"hub.cfg",
+                              3,
+                              Severity::error,
+                              "unknown-keyword",
+                              "unknown keyword 'ignornode'",
+                              "Invalid keyword in config file: `ignornode'\n\r"};
+const Finding cut_file{"cut.dat", 0, Severity::error, "stat-file-cut", "at byte 62: short", {}};
+const Finding unmatched{
+    "hub.cfg", 7, Severity::warning, "filter-matches-nothing", "hubarea 'X' matches no area", {}};
+
+TEST(Diagnostics, OnTheConsolePrintOnlyTheConsolesOwnLines) {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        const Console console(stream, true);  // problems are written even when quiet
+        Diagnostics diagnostics(console);
+        for (const Finding& finding : {unknown_keyword, cut_file, unmatched}) {
+            diagnostics.report(finding);
+        }
+        errors = diagnostics.errors();
+        warnings = diagnostics.warnings();
+    });
+    EXPECT_EQ(text, "Invalid keyword in config file: `ignornode'\n\r");
+    EXPECT_EQ(errors, 2u);
+    EXPECT_EQ(warnings, 1u);
+}
+
+TEST(Diagnostics, InACheckPrintEveryFindingInTheGnuFormAndASummary) {
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        Diagnostics diagnostics(stream);
+        for (const Finding& finding : {unknown_keyword, cut_file, unmatched}) {
+            diagnostics.report(finding);
+        }
+        diagnostics.write_summary("hub.cfg");
+    });
+    EXPECT_EQ(text,
+              "hub.cfg:3: error: unknown keyword 'ignornode' [unknown-keyword]\n"
+              "cut.dat: error: at byte 62: short [stat-file-cut]\n"
+              "hub.cfg:7: warning: hubarea 'X' matches no area [filter-matches-nothing]\n"
+              "hub.cfg: 2 errors, 1 warning\n");
+}
+
+TEST(Diagnostics, SummarySaysWhenNothingWasFound) {
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        const Diagnostics diagnostics(stream);
+        diagnostics.write_summary("tarnwick.cfg");
+    });
+    EXPECT_EQ(text, "tarnwick.cfg: no problems found\n");
+}
+
+TEST(Diagnostics, SummaryCountsOneErrorAndSeveralWarnings) {
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        Diagnostics diagnostics(stream);
+        diagnostics.report(unmatched);
+        diagnostics.report(unmatched);
+        diagnostics.report(cut_file);
+        diagnostics.write_summary("hub.cfg");
+    });
+    EXPECT_EQ(text.substr(text.rfind("hub.cfg:")), "hub.cfg: 1 error, 2 warnings\n");
+}
+
+TEST(Formatted, IsPrintfIntoAStringOfAnyLength) {
+    EXPECT_EQ(formatted(" ! Unable to open statistics file (%s) for read!\n\r", "a.dat"),
+              " ! Unable to open statistics file (a.dat) for read!\n\r");
+    const std::string long_name(5000, 'x');
+    EXPECT_EQ(formatted("(%s)", long_name.c_str()), "(" + long_name + ")");
+    EXPECT_EQ(formatted("%s", ""), "");
+}
+
+}  // namespace
+}  // namespace tarnwick

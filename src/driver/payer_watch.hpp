@@ -16,6 +16,9 @@ class PayerWatch final : public ReportSink {
     void area_begins(const AreaFigures& area) override { report_.area_begins(area); }
     void node_row(const NodeRowFigures& row) override { report_.node_row(row); }
     void area_ends(const AreaFigures& area) override { report_.area_ends(area); }
+    void largest_areas(const LargestAreasFigures& largest) override {
+        report_.largest_areas(largest);
+    }
     void node_totals_begin() override { report_.node_totals_begin(); }
     void node_total(const NodeTotalFigures& total) override { report_.node_total(total); }
     void bill(const BillFigures& bill) override {

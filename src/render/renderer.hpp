@@ -14,6 +14,8 @@ class ReportRenderer : public ReportSink {
     /// Writes what stands before any figure. The run calls it before the
     /// statistics files are read, so it stands even when reading fails.
     virtual void start() = 0;
+    /// Only a renderer that draws the areas takes these; the others need not.
+    void largest_areas(const LargestAreasFigures& /*largest*/) override {}
 };
 
 /// The renderer of `format` writing to `out`. `mark_passthru` is the "/f" switch.

@@ -109,8 +109,7 @@ class ReportSink {
     virtual void area_begins(const AreaFigures& area) = 0;
     virtual void node_row(const NodeRowFigures& row) = 0;
     virtual void area_ends(const AreaFigures& area) = 0;
-    /// Only a renderer that draws the areas takes these; the others need not.
-    virtual void largest_areas(const LargestAreasFigures&) {}
+    virtual void largest_areas(const LargestAreasFigures& largest) = 0;
     virtual void node_totals_begin() = 0;
     virtual void node_total(const NodeTotalFigures& total) = 0;
     virtual void bill(const BillFigures& bill) = 0;

@@ -91,6 +91,8 @@ class RecordedReport final : public ReportSink {
     void area_ends(const AreaFigures& area) override {
         calls.push_back("area_ends " + std::string(area.name));
     }
+    // Kept apart: tests/report/largest_areas_test.cpp checks them.
+    void largest_areas(const LargestAreasFigures& /*largest*/) override {}
     void node_totals_begin() override { calls.push_back("node_totals_begin"); }
     void node_total(const NodeTotalFigures& total) override {
         node_totals.push_back(total);

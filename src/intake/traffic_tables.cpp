@@ -56,7 +56,7 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
     // the tables as they were.
     const std::uint32_t index = as_index(areas_.size());
     area_index_.make_room(area_index_.size() + 1);
-    AreaSlot& slot = areas_.emplace_back();
+    AreaSlot& slot = areas_.emplace_back(&arena_);
     try {
         slot.entry.name = names_.add(name);
     } catch (...) {

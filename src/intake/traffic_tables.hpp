@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 
@@ -101,6 +102,7 @@ class TrafficTables {
     // the end, freed together. Apart, freeing 200,000 areas took three times
     // as long.
     struct AreaSlot {
+        explicit AreaSlot(std::pmr::memory_resource* memory) : entry(memory) {}
         AreaEntry entry;
         AreaLookup lookup;
     };
@@ -141,12 +143,17 @@ class TrafficTables {
     }
 
     KeyedHash keyed_hash_;
-    std::uint64_t node_hash_multiplier_;     ///< odd, drawn from the key
-    NameStore names_;                        // the areas' names
-    std::deque<AreaSlot> areas_;             // creation order; references stay valid
-    PositionIndex area_index_;               // of areas_, by key
-    const AreaEntry* last_entry_ = nullptr;  // the area found last
-    AreaLookup* last_lookup_ = nullptr;      // and its lookup aids
+    std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
+    // The areas and their node records live as long as the tables: they come
+    // from a few large blocks, freed at once at the end, rather than one heap
+    // block per area, each with its header and each freed on its own (that
+    // took a fifth of a run over 200,000 areas). Declared first, freed last.
+    std::pmr::monotonic_buffer_resource arena_;
+    NameStore names_;                           // the areas' names
+    std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
+    PositionIndex area_index_;                  // of areas_, by key
+    const AreaEntry* last_entry_ = nullptr;     // the area found last
+    AreaLookup* last_lookup_ = nullptr;         // and its lookup aids
 
     std::deque<BilledNode> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address

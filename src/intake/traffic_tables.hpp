@@ -175,7 +175,11 @@ class TrafficTables {
 
     std::vector<NodeTraffic> spills_;  // the counts that outgrew their node record
 
-    std::deque<BilledNode> node_totals_;
+    // A vector, not a deque: every new area node looks its address up here,
+    // and a vector's element is one add away (a twentieth of the
+    // instructions of a run over 200,000 areas). Its records are few, one per
+    // distinct address, so the copy a doubling holds for a moment is small.
+    std::vector<BilledNode> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address
     CountOverflows overflows_;
 };

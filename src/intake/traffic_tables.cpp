@@ -57,7 +57,7 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
     // the tables as they were.
     const std::uint32_t index = as_index(areas_.size());
     area_index_.make_room(area_index_.size() + 1);
-    AreaSlot& slot = areas_.emplace_back(&arena_);
+    AreaSlot& slot = areas_.emplace_back();
     try {
         slot.entry.name = names_.add(name);
     } catch (...) {
@@ -107,7 +107,7 @@ std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
     if (new_total) node_total_index_.make_room(node_total_index_.size() + 1);
     // The address was just looked up: the node keeps where its total stands.
     const std::uint32_t total = new_total ? as_index(node_totals_.size()) : known_total;
-    nodes.push_back(AreaNode{address, {}, total});
+    nodes.push_back(AreaNode{address, {}, total}, arena_);
     if (new_total) {
         try {
             node_totals_.push_back(BilledNode{address});
@@ -141,7 +141,7 @@ void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
 void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
     if (!area.nodes.empty()) return;
     count = std::min(count, most_nodes_expected);
-    area.nodes.reserve(count);
+    area.nodes.reserve(count, arena_);
     if (count <= linear_node_limit) return;
     auto& index = lookup_for(area).node_index;
     if (!index) index = std::make_unique<PositionIndex>();

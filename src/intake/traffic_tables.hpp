@@ -119,7 +119,6 @@ class TrafficTables {
     // the end, freed together. Apart, freeing 200,000 areas took three times
     // as long.
     struct AreaSlot {
-        explicit AreaSlot(std::pmr::memory_resource* memory) : entry(memory) {}
         AreaEntry entry;
         AreaLookup lookup;
     };
@@ -165,7 +164,8 @@ class TrafficTables {
     // The areas and their node records live as long as the tables: they come
     // from a few large blocks, freed at once at the end, rather than one heap
     // block per area, each with its header and each freed on its own (that
-    // took a fifth of a run over 200,000 areas). Declared first, freed last.
+    // took a fifth of a run over 200,000 areas). Declared first, freed last;
+    // every call that adds node records is given it.
     std::pmr::monotonic_buffer_resource arena_;
     NameStore names_;                           // the areas' names
     std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid

@@ -60,8 +60,8 @@ void check_tables(TrafficTables& tables, const Settings& settings) {
         check(area.name.find('\0') == std::string::npos, "NUL inside an area name");
         check(names.insert(folded(area.name)).second, "two areas of the same name");
         for (const AreaNode& node : area.nodes) {
-            check(tables.node_total_position(node.address).has_value(),
-                  "area node without a BilledNode");
+            check(tables.node_total_position(node.address) == node.node_total,
+                  "area node without its BilledNode");
             check(!settings.is_node_ignored(node.address) || settings.is_hub_area(area.name) ||
                       node.address == settings.added_node(),
                   "ignored node counted outside a hub area");
@@ -78,8 +78,8 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
         std::uint64_t bytes_out = 0;
         std::uint64_t msgs_out = 0;
         for (const AreaNode& node : area.nodes) {
-            bytes_out += node.bytes_out;
-            msgs_out += node.msgs_out;
+            bytes_out += tables.traffic(node).bytes_out;
+            msgs_out += tables.traffic(node).msgs_out;
         }
         if (settings.is_area_ignored(area.name) || (bytes_out == 0 && msgs_out == 0)) continue;
         bytes += area.bytes_in;

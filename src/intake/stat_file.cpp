@@ -10,9 +10,9 @@
 namespace tarnwick {
 namespace {
 
-// Adds a record's traffic to a pair of counters, bytes in hundreds, each held
-// at the maximum rather than wrapped; true when either was.
-bool add_traffic(std::uint64_t& msgs, std::uint64_t& hundreds, std::uint32_t msgs_read,
+// Adds a record's traffic to an area's pair of counters, bytes in hundreds,
+// each held at the maximum rather than wrapped; true when either was.
+bool add_inbound(std::uint64_t& msgs, std::uint64_t& hundreds, std::uint32_t msgs_read,
                  std::uint32_t bytes_read) {
     const bool msgs_held = saturating_add(msgs, msgs_read);
     const bool bytes_held = saturating_add(hundreds, bytes_read / 100);
@@ -29,7 +29,7 @@ class BlockReader final : public RecordVisitor {
                      const StatAreaHeader& header) override {
         header_ = header;
         area_ = &tables_.find_or_add_area(header.name());
-        if (add_traffic(area_->msgs_in, area_->bytes_in, header.msgs_in, header.bytes_in)) {
+        if (add_inbound(area_->msgs_in, area_->bytes_in, header.msgs_in, header.bytes_in)) {
             tables_.note_overflow({area_, std::nullopt});
         }
         area_->area_type = header.area_type;
@@ -50,7 +50,7 @@ class BlockReader final : public RecordVisitor {
             const StatNodeRecord record = records[i];
             if (filter && !counts_node(record.address)) continue;
             AreaNode& node = tables.find_or_add_area_node(area, record.address);
-            if (add_traffic(node.msgs_out, node.bytes_out, record.msgs_out, record.bytes_out)) {
+            if (tables.add_traffic(node, record.msgs_out, record.bytes_out / 100)) {
                 tables.note_overflow({&area, node.address});
             }
         }
@@ -61,7 +61,7 @@ class BlockReader final : public RecordVisitor {
         TARNWICK_ASSERT(area_ != nullptr, "a block ends before any area header");
         if (area_->area_type == passthru_area_type || settings_.added_node().zone == 0) return;
         AreaNode& node = tables_.find_or_add_area_node(*area_, settings_.added_node());
-        if (add_traffic(node.msgs_out, node.bytes_out, header_.msgs_in, header_.bytes_in)) {
+        if (tables_.add_traffic(node, header_.msgs_in, header_.bytes_in / 100)) {
             tables_.note_overflow({area_, node.address});
         }
     }

@@ -5,6 +5,7 @@
 
 #include "intake/prefetch.hpp"
 #include "tool/assert.hpp"
+#include "tool/saturating_add.hpp"
 
 namespace tarnwick {
 namespace {
@@ -101,9 +102,12 @@ std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
                                            const NodeAddress& address) {
     auto& nodes = area.nodes;
     make_node_index_room(lookup, nodes.size() + 1);
-    const bool new_total = find_node_total_position(address) == PositionIndex::none;
+    const std::uint32_t known_total = find_node_total_position(address);
+    const bool new_total = known_total == PositionIndex::none;
     if (new_total) node_total_index_.make_room(node_total_index_.size() + 1);
-    nodes.push_back(AreaNode{address, 0, 0});
+    // The address was just looked up: the node keeps where its total stands.
+    const std::uint32_t total = new_total ? as_index(node_totals_.size()) : known_total;
+    nodes.push_back(AreaNode{address, {}, total}, arena_);
     if (new_total) {
         try {
             node_totals_.push_back(BilledNode{address});
@@ -137,7 +141,7 @@ void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
 void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
     if (!area.nodes.empty()) return;
     count = std::min(count, most_nodes_expected);
-    area.nodes.reserve(count);
+    area.nodes.reserve(count, arena_);
     if (count <= linear_node_limit) return;
     auto& index = lookup_for(area).node_index;
     if (!index) index = std::make_unique<PositionIndex>();
@@ -145,8 +149,22 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
 }
 
 std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {
-    return node_total_index_.find(
-        node_hash(address), [&](std::uint32_t i) { return node_totals_[i].address == address; });
+    return node_total_index_.find(node_hash(address), [&](std::uint32_t i) {
+        return same_bits(node_totals_[i].address, address);
+    });
+}
+
+// The pair is copied out before the node changes: a failed allocation
+// leaves the counts as they were.
+bool TrafficTables::add_spilled(AreaNode& node, std::uint64_t msgs, std::uint64_t hundreds) {
+    if (!node.counters.spilled()) {
+        spills_.push_back(node.counters.in_place());
+        node.counters.spill_to(as_index(spills_.size() - 1));
+    }
+    NodeTraffic& wide = spills_[node.counters.spill_position()];
+    const bool msgs_held = saturating_add(wide.msgs_out, msgs);
+    const bool bytes_held = saturating_add(wide.bytes_out, hundreds);
+    return msgs_held || bytes_held;
 }
 
 std::optional<std::size_t> TrafficTables::node_total_position(const NodeAddress& address) const {

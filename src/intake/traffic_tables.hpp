@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "format/node_address.hpp"
 #include "intake/area_entry.hpp"
@@ -16,6 +18,7 @@
 #include "intake/folded_name.hpp"
 #include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
+#include "intake/node_counters.hpp"
 #include "intake/position_index.hpp"
 #include "tool/assert.hpp"
 #include "tool/keyed_hash.hpp"
@@ -61,6 +64,21 @@ class TrafficTables {
         const std::uint32_t index = lookup_area_node(area, lookup, address);
         lookup.node_hint = index + 1;
         return area.nodes[index];
+    }
+
+    /// The counts of `node`, a node of these tables.
+    NodeTraffic traffic(const AreaNode& node) const {
+        const NodeCounters& counters = node.counters;
+        return counters.spilled() ? spills_[counters.spill_position()] : counters.in_place();
+    }
+
+    /// Adds to the counts of `node`, a node of these tables, holding each at
+    /// the largest 64-bit value rather than wrapping; true when either was
+    /// held. Inline: it runs for every node record, and nearly always adds in
+    /// place. After a throw (a failed allocation) the counts are as they were.
+    bool add_traffic(AreaNode& node, std::uint64_t msgs, std::uint64_t hundreds) {
+        if (node.counters.add_in_place(msgs, hundreds)) return false;
+        return add_spilled(node, msgs, hundreds);
     }
 
     /// Makes room in a new area for `count` node records that have been read.
@@ -123,6 +141,7 @@ class TrafficTables {
     void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
     std::uint32_t find_node_total_position(const NodeAddress& address) const;
+    bool add_spilled(AreaNode& node, std::uint64_t msgs, std::uint64_t hundreds);
 
     // Area names come from the files too: hashed under a key of this run.
     std::uint64_t area_hash(const FoldedName& key) const { return keyed_hash_(key.view()); }
@@ -141,14 +160,26 @@ class TrafficTables {
     }
 
     KeyedHash keyed_hash_;
-    std::uint64_t node_hash_multiplier_;     ///< odd, drawn from the key
-    NameStore names_;                        // the areas' names
-    std::deque<AreaSlot> areas_;             // creation order; references stay valid
-    PositionIndex area_index_;               // of areas_, by key
-    const AreaEntry* last_entry_ = nullptr;  // the area found last
-    AreaLookup* last_lookup_ = nullptr;      // and its lookup aids
+    std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
+    // The areas and their node records live as long as the tables: they come
+    // from a few large blocks, freed at once at the end, rather than one heap
+    // block per area, each with its header and each freed on its own (that
+    // took a fifth of a run over 200,000 areas). Declared first, freed last;
+    // every call that adds node records is given it.
+    std::pmr::monotonic_buffer_resource arena_;
+    NameStore names_;                           // the areas' names
+    std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
+    PositionIndex area_index_;                  // of areas_, by key
+    const AreaEntry* last_entry_ = nullptr;     // the area found last
+    AreaLookup* last_lookup_ = nullptr;         // and its lookup aids
 
-    std::deque<BilledNode> node_totals_;
+    std::vector<NodeTraffic> spills_;  // the counts that outgrew their node record
+
+    // A vector, not a deque: every new area node looks its address up here,
+    // and a vector's element is one add away (a twentieth of the
+    // instructions of a run over 200,000 areas). Its records are few, one per
+    // distinct address, so the copy a doubling holds for a moment is small.
+    std::vector<BilledNode> node_totals_;
     PositionIndex node_total_index_;  // of node_totals_, by address
     CountOverflows overflows_;
 };

@@ -49,9 +49,10 @@ AreaFigures area_figures(const AreaEntry& area, const OutboundSums& sent,
 }
 
 NodeRowFigures node_row_figures(const AreaEntry& area, const OutboundSums& sent,
-                                const AreaNode& node, const InboundTotals& totals) {
+                                const NodeAddress& address, const NodeTraffic& node,
+                                const InboundTotals& totals) {
     NodeRowFigures row;
-    row.address = node.address;
+    row.address = address;
     row.bytes_out = bytes_of(node.bytes_out);
     row.msgs_out = node.msgs_out;
     row.bytes_part = percent_of(node.bytes_out, sent.bytes_out);
@@ -112,19 +113,17 @@ class ReportWalk {
         : tables_(tables), totals_(totals), sink_(sink), sums_(node_total_count(tables)) {}
 
     void area(const AreaEntry& area) {
-        const OutboundSums sent = outbound_sums(area);
+        const OutboundSums sent = outbound_sums(tables_, area);
         if (sent.held) held_.note({&area, std::nullopt});
         const AreaFigures figures = area_figures(area, sent, totals_);
         sink_.area_begins(figures);
         for (const AreaNode& node : area.nodes_newest_first()) {
-            // Every area node has its BilledNode; should one lack it, its figures go unrecorded.
-            const auto position = tables_.node_total_position(node.address);
-            CostSums* sums = position ? &sums_[*position] : nullptr;
-            if (sums) {
-                add_count(sums->bytes_out, node.bytes_out, sums->held);
-                add_count(sums->msgs_out, node.msgs_out, sums->held);
-            }
-            if (figures.has_node_table) node_row(area, sent, node, sums);
+            // Every area node knows where its BilledNode stands.
+            CostSums& sums = sums_[node.node_total];
+            const NodeTraffic traffic = tables_.traffic(node);
+            add_count(sums.bytes_out, traffic.bytes_out, sums.held);
+            add_count(sums.msgs_out, traffic.msgs_out, sums.held);
+            if (figures.has_node_table) node_row(area, sent, node.address, traffic, sums);
         }
         sink_.area_ends(figures);
     }
@@ -147,13 +146,11 @@ class ReportWalk {
     const CountOverflows& held() const { return held_; }
 
   private:
-    void node_row(const AreaEntry& area, const OutboundSums& sent, const AreaNode& node,
-                  CostSums* sums) {
-        const NodeRowFigures row = node_row_figures(area, sent, node, totals_);
-        if (sums) {
-            sums->bytes += row.bytes_cost;
-            sums->msgs += row.msgs_cost;
-        }
+    void node_row(const AreaEntry& area, const OutboundSums& sent, const NodeAddress& address,
+                  const NodeTraffic& traffic, CostSums& sums) {
+        const NodeRowFigures row = node_row_figures(area, sent, address, traffic, totals_);
+        sums.bytes += row.bytes_cost;
+        sums.msgs += row.msgs_cost;
         sink_.node_row(row);
     }
 

@@ -2,11 +2,12 @@
 
 namespace tarnwick {
 
-OutboundSums outbound_sums(const AreaEntry& area) {
+OutboundSums outbound_sums(const TrafficTables& tables, const AreaEntry& area) {
     OutboundSums sums;
     for (const AreaNode& node : area.nodes) {
-        add_count(sums.bytes_out, node.bytes_out, sums.held);
-        add_count(sums.msgs_out, node.msgs_out, sums.held);
+        const NodeTraffic traffic = tables.traffic(node);
+        add_count(sums.bytes_out, traffic.bytes_out, sums.held);
+        add_count(sums.msgs_out, traffic.msgs_out, sums.held);
     }
     return sums;
 }
@@ -14,7 +15,7 @@ OutboundSums outbound_sums(const AreaEntry& area) {
 InboundTotals inbound_totals(const TrafficTables& tables, const Settings& settings) {
     InboundTotals totals;
     for (const AreaEntry& area : tables.areas()) {
-        if (settings.is_area_ignored(area.name) || !outbound_sums(area).any()) continue;
+        if (settings.is_area_ignored(area.name) || !outbound_sums(tables, area).any()) continue;
         add_count(totals.bytes_in, area.bytes_in, totals.held);
         add_count(totals.msgs_in, area.msgs_in, totals.held);
     }

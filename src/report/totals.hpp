@@ -34,8 +34,8 @@ inline void add_count(std::uint64_t& sum, std::uint64_t value, bool& held) {
     if (saturating_add(sum, value)) held = true;
 }
 
-/// The outbound sums of one area.
-OutboundSums outbound_sums(const AreaEntry& area);
+/// The outbound sums of one area of `tables`.
+OutboundSums outbound_sums(const TrafficTables& tables, const AreaEntry& area);
 
 /// The inbound totals over the areas that are not ignored and sent anything out.
 InboundTotals inbound_totals(const TrafficTables& tables, const Settings& settings);

@@ -98,7 +98,8 @@ TEST(FailedAllocation, LeavesTheNameStoreFullBlockFull) {
 // with node 1:1/`count`, and `count` more areas.
 void fill(TrafficTables& tables, std::uint16_t count) {
     for (std::uint16_t i = 0; i < count; ++i) {
-        tables.find_or_add_area_node(tables.find_or_add_area("A"), {1, 1, i, 0}).msgs_out += 1;
+        tables.add_traffic(tables.find_or_add_area_node(tables.find_or_add_area("A"), {1, 1, i, 0}),
+                           1, 0);
     }
     tables.find_or_add_area("A");
     tables.find_or_add_area_node(tables.find_or_add_area("B"), {1, 1, count, 0});
@@ -110,7 +111,7 @@ void fill(TrafficTables& tables, std::uint16_t count) {
 void touch_every_node(TrafficTables& tables, std::uint16_t count) {
     AreaEntry& area = tables.find_or_add_area("A");
     for (std::uint16_t i = 0; i <= count + 1; ++i) {
-        tables.find_or_add_area_node(area, {1, 1, i, 0}).bytes_out += 1;
+        tables.add_traffic(tables.find_or_add_area_node(area, {1, 1, i, 0}), 0, 1);
     }
 }
 
@@ -165,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"NewNodeKnownTotal",
                [](TrafficTables& tables, std::uint16_t count) {
                    tables.find_or_add_area_node(tables.find_or_add_area("A"), {1, 1, count, 0});
+               }},
+        // Counts past 32 bits move to the side table.
+        Change{"CountsSpilled",
+               [](TrafficTables& tables, std::uint16_t count) {
+                   AreaEntry& area = tables.find_or_add_area("B");
+                   tables.add_traffic(tables.find_or_add_area_node(area, {1, 1, count, 0}),
+                                      UINT32_MAX, 1);
                }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 

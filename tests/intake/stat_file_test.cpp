@@ -419,9 +419,8 @@ AreaEntry& seed_one_file_below_maximum(TrafficTables& tables) {
     area.msgs_in = most - most_32;
     area.bytes_in = most - most_32 / 100;
     for (const char* node : {"1:1/1", "9:9/9"}) {
-        AreaNode& seeded = tables.find_or_add_area_node(area, address(node));
-        seeded.msgs_out = most - most_32;
-        seeded.bytes_out = most - most_32 / 100;
+        tables.add_traffic(tables.find_or_add_area_node(area, address(node)), most - most_32,
+                           most - most_32 / 100);
     }
     return area;
 }
@@ -441,12 +440,10 @@ TEST_P(CountEdges, HoldAtTheMaximumAndNoteOnlyWhatPassedIt) {
     const EdgeCase& c = GetParam();
     TrafficTables tables;
     AreaEntry& area = seed_one_file_below_maximum(tables);
-    if (c.overflow != nullptr) {
-        std::uint64_t& counter = c.node == nullptr ? (c.bytes ? area.bytes_in : area.msgs_in)
-                                 : c.bytes
-                                     ? tables.find_or_add_area_node(area, address(c.node)).bytes_out
-                                     : tables.find_or_add_area_node(area, address(c.node)).msgs_out;
-        ++counter;
+    if (c.overflow != nullptr && c.node == nullptr) ++(c.bytes ? area.bytes_in : area.msgs_in);
+    if (c.overflow != nullptr && c.node != nullptr) {
+        tables.add_traffic(tables.find_or_add_area_node(area, address(c.node)), c.bytes ? 0 : 1,
+                           c.bytes ? 1 : 0);
     }
     read_from_memory(largest_counts, tables, adding("9:9/9"));
 

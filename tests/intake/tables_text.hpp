@@ -19,8 +19,9 @@ inline std::string tables_text(const TrafficTables& tables) {
                 std::to_string(area.bytes_in) + " t" + std::to_string(area.area_type) + ":";
         const char* separator = " ";
         for (const AreaNode& node : area.nodes_newest_first()) {
-            text += separator + format_address(node.address) + " " + std::to_string(node.msgs_out) +
-                    "/" + std::to_string(node.bytes_out);
+            text += separator + format_address(node.address) + " " +
+                    std::to_string(tables.traffic(node).msgs_out) + "/" +
+                    std::to_string(tables.traffic(node).bytes_out);
             separator = ", ";
         }
         text += "\n";

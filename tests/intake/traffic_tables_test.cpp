@@ -80,8 +80,8 @@ TEST_P(NodeAddresses, MergeOnlyWhenAllFourPartsAreEqual) {
     for (int i = 0; i < earlier_nodes; ++i) {
         tables.find_or_add_area_node(area, {100, 100, static_cast<std::uint16_t>(i), 0});
     }
-    tables.find_or_add_area_node(area, address(c.first)).msgs_out += 1;
-    tables.find_or_add_area_node(area, address(c.second)).msgs_out += 10;
+    tables.add_traffic(tables.find_or_add_area_node(area, address(c.first)), 1, 0);
+    tables.add_traffic(tables.find_or_add_area_node(area, address(c.second)), 10, 0);
 
     const std::size_t expected_nodes =
         static_cast<std::size_t>(earlier_nodes) + (c.same_node ? 1 : 2);
@@ -90,7 +90,7 @@ TEST_P(NodeAddresses, MergeOnlyWhenAllFourPartsAreEqual) {
               static_cast<std::ptrdiff_t>(expected_nodes));
     const AreaNode& newest = area.nodes.back();
     EXPECT_EQ(newest.address, address(c.second));
-    EXPECT_EQ(newest.msgs_out, c.same_node ? 11u : 10u);
+    EXPECT_EQ(tables.traffic(newest).msgs_out, c.same_node ? 11u : 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,6 +159,86 @@ TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
     for (const BilledNode& total : tables.node_totals()) {
         EXPECT_EQ(tables.node_total_position(total.address), --walked);
     }
+    // Each area node carries the position of its address's BilledNode.
+    for (const AreaEntry& area : tables.areas()) {
+        for (const AreaNode& node : area.nodes) {
+            EXPECT_EQ(tables.node_total_position(node.address), node.node_total)
+                << format_address(node.address);
+        }
+    }
+}
+
+struct CountCase {
+    const char* name;
+    NodeTraffic first;   ///< added to a new node
+    NodeTraffic second;  ///< added after it
+    NodeTraffic sum;
+    bool held;  ///< the second addition passed the largest 64-bit value
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class NodeCounts : public ::testing::TestWithParam<CountCase> {};
+
+constexpr std::uint64_t most_32 = UINT32_MAX;
+constexpr std::uint64_t most_64 = UINT64_MAX;
+
+// A record keeps its counts in 32 bits until either reaches the largest
+// 32-bit value, then in a side table: the sums are exact on both sides of
+// that boundary and held only past 64 bits. A second node, added to
+// between the two, keeps its own counts whichever way each went.
+TEST_P(NodeCounts, AreExactAcrossThe32BitBoundary) {
+    const CountCase& c = GetParam();
+    TrafficTables tables;
+    AreaEntry& area = tables.find_or_add_area("AREA");
+    AreaNode& first = tables.find_or_add_area_node(area, address("1:1/1"));
+    EXPECT_FALSE(tables.add_traffic(first, c.first.msgs_out, c.first.bytes_out));
+    AreaNode& other = tables.find_or_add_area_node(area, address("1:1/2"));
+    EXPECT_FALSE(tables.add_traffic(other, c.second.msgs_out, c.first.bytes_out));
+
+    AreaNode& again = tables.find_or_add_area_node(area, address("1:1/1"));
+    EXPECT_EQ(tables.add_traffic(again, c.second.msgs_out, c.second.bytes_out), c.held);
+
+    EXPECT_EQ(tables.traffic(area.nodes[0]).msgs_out, c.sum.msgs_out);
+    EXPECT_EQ(tables.traffic(area.nodes[0]).bytes_out, c.sum.bytes_out);
+    EXPECT_EQ(tables.traffic(area.nodes[1]).msgs_out, c.second.msgs_out);
+    EXPECT_EQ(tables.traffic(area.nodes[1]).bytes_out, c.first.bytes_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeCounts,
+    ::testing::Values(
+        CountCase{"BelowThe32BitMaximum", {most_32 - 3, 7}, {1, 1}, {most_32 - 2, 8}, false},
+        CountCase{
+            "JustBelowIt", {most_32 - 2, most_32 - 2}, {1, 1}, {most_32 - 1, most_32 - 1}, false},
+        CountCase{"MessagesReachIt", {most_32 - 1, 5}, {1, 0}, {most_32, 5}, false},
+        CountCase{"BytesReachIt", {5, most_32 - 1}, {0, 1}, {5, most_32}, false},
+        CountCase{"MessagesPassIt", {most_32, 1}, {most_32, 2}, {2 * most_32, 3}, false},
+        CountCase{"BytesPassIt", {1, most_32}, {2, 1}, {3, most_32 + 1}, false},
+        CountCase{"OneAdditionPastIt",
+                  {0, 0},
+                  {most_32 + 1, most_32 + 2},
+                  {most_32 + 1, most_32 + 2},
+                  false},
+        CountCase{"ReachThe64BitMaximum",
+                  {most_32, most_32},
+                  {most_64 - most_32, 1},
+                  {most_64, most_32 + 1},
+                  false},
+        CountCase{"MessagesPassThe64BitMaximum", {most_64, 3}, {1, 4}, {most_64, 7}, true},
+        CountCase{"BytesPassThe64BitMaximum", {3, most_64 - 1}, {4, 2}, {7, most_64}, true}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Once spilled, a record's counts keep growing in the side table, whatever
+// the size of what is added next.
+TEST(NodeCounts, KeepGrowingOnceSpilled) {
+    TrafficTables tables;
+    AreaEntry& area = tables.find_or_add_area("AREA");
+    for (const std::uint64_t msgs : {most_32, std::uint64_t{1}, std::uint64_t{2}, most_32}) {
+        tables.add_traffic(tables.find_or_add_area_node(area, address("1:1/1")), msgs, msgs / 2);
+    }
+    EXPECT_EQ(tables.traffic(area.nodes[0]).msgs_out, 2 * most_32 + 3);
+    EXPECT_EQ(tables.traffic(area.nodes[0]).bytes_out, 2 * (most_32 / 2) + 1);
 }
 
 // The reader asks for the nodes of the area it found last; anyone else may
@@ -170,15 +250,16 @@ TEST(TrafficTables, NodesOfAnyAreaNotOnlyTheOneFoundLast) {
     for (std::uint16_t i = 0; i < 20; ++i) tables.find_or_add_area_node(large, {1, 1, i, 0});
     tables.find_or_add_area("OTHER");
     for (std::uint16_t i = 20; i-- > 0;) {
-        tables.find_or_add_area_node(large, {1, 1, i, 0}).msgs_out += i;
-        tables.find_or_add_area_node(small, {1, 1, static_cast<std::uint16_t>(i % 3), 0})
-            .msgs_out += 1;
+        tables.add_traffic(tables.find_or_add_area_node(large, {1, 1, i, 0}), i, 0);
+        tables.add_traffic(
+            tables.find_or_add_area_node(small, {1, 1, static_cast<std::uint16_t>(i % 3), 0}), 1,
+            0);
     }
     EXPECT_EQ(large.nodes.size(), 20u);
-    EXPECT_EQ(large.nodes[7].msgs_out, 7u);
+    EXPECT_EQ(tables.traffic(large.nodes[7]).msgs_out, 7u);
     ASSERT_EQ(small.nodes.size(), 3u);
     EXPECT_EQ(small.nodes[0].address, (NodeAddress{1, 1, 1, 0}));
-    EXPECT_EQ(small.nodes[0].msgs_out, 7u);
+    EXPECT_EQ(tables.traffic(small.nodes[0]).msgs_out, 7u);
     EXPECT_EQ(std::ranges::distance(tables.node_totals()), 20);
 }
 
@@ -318,7 +399,7 @@ TEST(TrafficTables, LookupsAgreeWithPlainListsWhateverTheOrder) {
             for (const NodeAddress& node : nodes) {
                 AreaNode& found = tables.find_or_add_area_node(area, node);
                 ASSERT_EQ(found.address, node);
-                found.msgs_out += msgs;
+                tables.add_traffic(found, msgs, 0);
                 model.add(model_area, node, msgs++);
             }
         }

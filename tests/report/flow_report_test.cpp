@@ -51,9 +51,8 @@ TEST_P(NoOutboundNote, ReplacesTheNodeTableWhenAnyDivisorIsZero) {
     AreaEntry& area = tables.find_or_add_area("AREA");
     area.msgs_in = c.msgs_in;
     area.bytes_in = c.bytes_in;
-    AreaNode& node = tables.find_or_add_area_node(area, address("1:1/1"));
-    node.msgs_out = c.msgs_out;
-    node.bytes_out = c.bytes_out;
+    tables.add_traffic(tables.find_or_add_area_node(area, address("1:1/1")), c.msgs_out,
+                       c.bytes_out);
 
     const std::string report = report_text(tables, {});
 

@@ -21,7 +21,8 @@ struct NodeCounts {
     std::uint64_t bytes_out;
 };
 
-/// Adds (or adds to) an area and its nodes, in the order given.
+/// Adds (or adds to) an area and its nodes, in the order given; the nodes'
+/// counts are added to what they held.
 inline AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t msgs_in,
                            std::uint64_t bytes_in, std::initializer_list<NodeCounts> nodes,
                            std::uint16_t area_type = 0) {
@@ -30,9 +31,8 @@ inline AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::ui
     area.bytes_in = bytes_in;
     area.area_type = area_type;
     for (const NodeCounts& counts : nodes) {
-        AreaNode& node = tables.find_or_add_area_node(area, testing::address(counts.address));
-        node.msgs_out = counts.msgs_out;
-        node.bytes_out = counts.bytes_out;
+        tables.add_traffic(tables.find_or_add_area_node(area, testing::address(counts.address)),
+                           counts.msgs_out, counts.bytes_out);
     }
     return area;
 }

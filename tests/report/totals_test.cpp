@@ -22,13 +22,13 @@ TEST(InboundTotals, CountAreasThatSentAnythingOut) {
 
     EXPECT_EQ(totals.bytes_in, 1000u + 2000u);
     EXPECT_EQ(totals.msgs_in, 10u + 20u + 40u);
-    EXPECT_EQ(outbound_sums(both).msgs_out, 7u);
-    EXPECT_EQ(outbound_sums(both).bytes_out, 70u);
-    EXPECT_EQ(outbound_sums(msgs_only).msgs_out, 5u);
-    EXPECT_EQ(outbound_sums(msgs_only).bytes_out, 0u);
-    EXPECT_EQ(outbound_sums(bytes_only).bytes_out, 7u);
-    EXPECT_FALSE(outbound_sums(no_nodes).any());
-    EXPECT_FALSE(outbound_sums(zero_nodes).any());
+    EXPECT_EQ(outbound_sums(tables, both).msgs_out, 7u);
+    EXPECT_EQ(outbound_sums(tables, both).bytes_out, 70u);
+    EXPECT_EQ(outbound_sums(tables, msgs_only).msgs_out, 5u);
+    EXPECT_EQ(outbound_sums(tables, msgs_only).bytes_out, 0u);
+    EXPECT_EQ(outbound_sums(tables, bytes_only).bytes_out, 7u);
+    EXPECT_FALSE(outbound_sums(tables, no_nodes).any());
+    EXPECT_FALSE(outbound_sums(tables, zero_nodes).any());
 }
 
 TEST(InboundTotals, LeaveIgnoredAreasOut) {
@@ -57,8 +57,8 @@ TEST(InboundTotals, SumsGoBeyond32Bits) {
 
     const InboundTotals totals = inbound_totals(tables, {});
 
-    EXPECT_EQ(outbound_sums(area).msgs_out, 4294967296u);
-    EXPECT_EQ(outbound_sums(area).bytes_out, 4294967296u);
+    EXPECT_EQ(outbound_sums(tables, area).msgs_out, 4294967296u);
+    EXPECT_EQ(outbound_sums(tables, area).bytes_out, 4294967296u);
     EXPECT_EQ(totals.msgs_in, 10000000000u);
     EXPECT_EQ(totals.bytes_in, 8589934592u);
 }
@@ -74,10 +74,10 @@ TEST(InboundTotals, SumsReachTheMaximumExactlyWithoutBeingHeld) {
 
     const InboundTotals totals = inbound_totals(tables, {});
 
-    EXPECT_EQ(outbound_sums(full).msgs_out, most - 5);
-    EXPECT_EQ(outbound_sums(both).msgs_out, most);
-    EXPECT_EQ(outbound_sums(both).bytes_out, most);
-    EXPECT_FALSE(outbound_sums(both).held);
+    EXPECT_EQ(outbound_sums(tables, full).msgs_out, most - 5);
+    EXPECT_EQ(outbound_sums(tables, both).msgs_out, most);
+    EXPECT_EQ(outbound_sums(tables, both).bytes_out, most);
+    EXPECT_FALSE(outbound_sums(tables, both).held);
     EXPECT_EQ(totals.msgs_in, most);
     EXPECT_EQ(totals.bytes_in, most);
     EXPECT_FALSE(totals.held);
@@ -92,12 +92,12 @@ TEST(InboundTotals, SumsPastTheMaximumAreHeldThere) {
 
     const InboundTotals totals = inbound_totals(tables, {});
 
-    EXPECT_EQ(outbound_sums(msgs).msgs_out, most);
-    EXPECT_TRUE(outbound_sums(msgs).held);
-    EXPECT_EQ(outbound_sums(bytes).bytes_out, most);
-    EXPECT_TRUE(outbound_sums(bytes).held);
-    EXPECT_EQ(outbound_sums(fits).msgs_out, 1u);
-    EXPECT_FALSE(outbound_sums(fits).held);
+    EXPECT_EQ(outbound_sums(tables, msgs).msgs_out, most);
+    EXPECT_TRUE(outbound_sums(tables, msgs).held);
+    EXPECT_EQ(outbound_sums(tables, bytes).bytes_out, most);
+    EXPECT_TRUE(outbound_sums(tables, bytes).held);
+    EXPECT_EQ(outbound_sums(tables, fits).msgs_out, 1u);
+    EXPECT_FALSE(outbound_sums(tables, fits).held);
     // The inbound totals pass it too: FITS alone brings all but one message.
     EXPECT_EQ(totals.msgs_in, most);
     EXPECT_EQ(totals.bytes_in, 3u);

@@ -67,6 +67,14 @@ bool apply_option(std::string_view option, CommandLine& line) {
         } else {
             line.format = *format;
         }
+    } else if (const auto name = option_value(option, "--charset")) {
+        const auto charset = charset_named(*name);
+        if (!charset) {
+            line = bad_option("invalid charset '" + std::string(*name) + "' (use " + charset_names +
+                              ")");
+        } else {
+            line.charset = *charset;
+        }
     } else if (!apply_bill_option(option, line)) {
         line = bad_option("unrecognized option '" + std::string(option) + "'");
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/bill_options.hpp"
+#include "render/charset.hpp"
 #include "render/report_format.hpp"
 
 namespace tarnwick {
@@ -16,6 +17,7 @@ enum class Request { report, help, version, bad_option };
 struct CommandLine {
     Request request = Request::report;
     ReportFormat format = ReportFormat::text;
+    Charset charset = Charset::latin1;  ///< of area names in the machine formats
     bool quiet = false;                 ///< the console keeps only what needs attention
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
@@ -24,7 +26,7 @@ struct CommandLine {
 };
 
 /// `args` are the arguments after the program name. Leading arguments that
-/// begin with "--" are options: --format=FORMAT, --quiet, --bill=AMOUNT,
+/// begin with "--" are options: --format=FORMAT, --charset=NAME, --quiet, --bill=AMOUNT,
 /// --bill-by=bytes|msgs, --bill-exclude=ADDRESS, --help, --version, and
 /// "--", which ends them. A first argument of exactly "-h" asks for the
 /// usage text. After the options, a first "/f" (any case) hides the next

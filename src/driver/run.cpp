@@ -58,7 +58,8 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
         return exit_failure;
     }
 
-    const auto report = make_renderer(command_line.format, out, command_line.mark_passthru);
+    const auto report =
+        make_renderer(command_line.format, out, command_line.mark_passthru, command_line.charset);
     report->start();
     console.note("\r\n");
 

@@ -3,14 +3,23 @@
 namespace tarnwick {
 namespace {
 
-// "\u00XX": a byte is at most two hexadecimal digits.
-std::string unicode_escape(unsigned char byte) {
+// "\uXXXX" of one UTF-16 code unit.
+std::string unicode_escape(char32_t unit) {
     constexpr char hex[] = "0123456789ABCDEF";
-    return {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+    std::string escape = "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) escape += hex[(unit >> shift) & 0xF];
+    return escape;
+}
+
+// A character beyond U+FFFF is two escapes in JSON, its UTF-16 surrogate pair.
+std::string code_point_escape(char32_t point) {
+    if (point < 0x10000) return unicode_escape(point);
+    const char32_t above = point - 0x10000;
+    return unicode_escape(0xD800 + (above >> 10)) + unicode_escape(0xDC00 + (above & 0x3FF));
 }
 
 // The short escapes JSON has; every other byte below 0x20 takes \u00XX.
-const char* short_escape(char c) {
+const char* short_escape(char32_t c) {
     switch (c) {
         case '"':
             return "\\\"";
@@ -39,26 +48,25 @@ bool opens_formula(std::string_view bytes) {
 
 }  // namespace
 
-std::string json_string(std::string_view bytes) {
+std::string json_string(std::string_view bytes, Charset charset) {
     std::string text = "\"";
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (const char* escape = short_escape(c)) {
+    for (const char32_t point : code_points(bytes, charset)) {
+        if (const char* escape = short_escape(point)) {
             text += escape;
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            text += unicode_escape(byte);
+        } else if (point < 0x20 || point >= 0x7F) {
+            text += code_point_escape(point);
         } else {
-            text += c;
+            text += static_cast<char>(point);
         }
     }
     return text + "\"";
 }
 
-std::string csv_field(std::string_view bytes) {
+std::string csv_field(std::string_view bytes, Charset charset) {
     // Names can come from other systems: the apostrophe, which a spreadsheet
     // takes as "text follows", keeps one from running as a formula.
     std::string cell = opens_formula(bytes) ? "'" : "";
-    cell.append(bytes);
+    cell += to_utf8(bytes, charset);
     if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string text = "\"";
     for (const char c : cell) {

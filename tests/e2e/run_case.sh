@@ -257,7 +257,14 @@ check_other_formats() {
             failed=1
         fi
     done
-    if ! python3 "$checker" actual_stdout actual_json actual_csv; then
+    # The text report keeps the names' bytes: the checker reads them in the
+    # charset the machine formats were given.
+    local arg charset=()
+    for arg in "${case_args[@]}"; do
+        [[ $arg == --* && $arg != -- ]] || break
+        [[ $arg == --charset=* ]] && charset=("$arg")
+    done
+    if ! python3 "$checker" "${charset[@]}" actual_stdout actual_json actual_csv; then
         echo "--- the JSON or CSV report differs from the text report (above)"
         failed=1
     fi

@@ -71,11 +71,14 @@ std::size_t utf8_sequence_length(std::string_view bytes) {
 char32_t utf8_code_point(std::string_view sequence) {
     constexpr unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     char32_t point = static_cast<unsigned char>(sequence[0]) & lead_bits[sequence.size()];
-    for (const char c : sequence.substr(1))
+    for (const char c : sequence.substr(1)) {
         point = (point << 6) | (static_cast<unsigned char>(c) & 0x3F);
+    }
     return point;
 }
 
+// Well-formed sequences become their characters; every other byte stands
+// for itself, as in Latin-1, and the next sequence may begin right after it.
 void append_utf8_points(std::string_view bytes, std::u32string& points) {
     while (!bytes.empty()) {
         const std::size_t length = utf8_sequence_length(bytes);

@@ -120,6 +120,48 @@ TEST(Utf8Names, PassAsTheyAreWhenWellFormed) {
     }
 }
 
+// Every Unicode scalar value, written in UTF-8 one after the other, reads
+// back as itself: each is well-formed, and none runs into the next.
+TEST(Utf8Names, ReadEveryScalarValueBack) {
+    std::string bytes;
+    std::u32string every;
+    for (char32_t point = 0; point <= 0x10FFFF; ++point) {
+        if (point >= 0xD800 && point <= 0xDFFF) continue;
+        append_utf8(bytes, point);
+        every += point;
+    }
+    EXPECT_EQ(code_points(bytes, Charset::utf8), every);
+    EXPECT_EQ(to_utf8(bytes, Charset::utf8), bytes);
+}
+
+// The surrogates, written as if they were characters, are not UTF-8.
+TEST(Utf8Names, ReadEverySurrogateAsLatin1Bytes) {
+    for (char32_t point = 0xD800; point <= 0xDFFF; ++point) {
+        const std::string bytes = {'\xed', static_cast<char>(0x80 | ((point >> 6) & 0x3F)),
+                                   static_cast<char>(0x80 | (point & 0x3F))};
+        const std::u32string latin1 = {0xED, static_cast<unsigned char>(bytes[1]),
+                                       static_cast<unsigned char>(bytes[2])};
+        ASSERT_EQ(code_points(bytes, Charset::utf8), latin1)
+            << std::hex << static_cast<unsigned long>(point);
+    }
+}
+
+// Of all two-byte names, only a lead C2-DF before a continuation byte is one
+// character; every other pair is two, each byte's own value.
+TEST(Utf8Names, ReadEveryPairOfBytes) {
+    for (unsigned first = 0; first <= 0xFF; ++first) {
+        for (unsigned second = 0; second <= 0xFF; ++second) {
+            const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
+            const bool one = first >= 0xC2 && first <= 0xDF && second >= 0x80 && second <= 0xBF;
+            const std::u32string expected =
+                one ? std::u32string{((first & 0x1F) << 6) | (second & 0x3F)}
+                    : std::u32string{first, second};
+            ASSERT_EQ(code_points(bytes, Charset::utf8), expected)
+                << std::hex << first << ' ' << second;
+        }
+    }
+}
+
 TEST(CharsetNamed, KnowsOnlyTheExactNames) {
     for (const char* name : {"", "LATIN1", "CP866", "utf8", "UTF-8", "koi8r", "koi8-u", "cp1251",
                              "iso-8859-1", "cp866 ", "latin1,"}) {

@@ -466,7 +466,7 @@ def compare_bills(text, other, form):
 
 def main(argv):
     charset = "latin1"
-    if len(argv) == 5 and argv[1].startswith("--charset="):
+    if len(argv) > 1 and argv[1].startswith("--charset="):
         charset = argv.pop(1)[len("--charset="):]
     if len(argv) != 4 or charset not in CODECS:
         print(__doc__.split("\n\n")[1], file=sys.stderr)

@@ -180,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string printed_csv;
     {
         TextReport text(text_stream.file(), true, capacity);
-        CsvReport csv(csv_stream.file(), capacity);
+        CsvReport csv(csv_stream.file(), Charset::latin1, capacity);
         Rendered out{text, csv, {}, {}, {}};
         do render_next(draws, out);
         while (!draws.empty());

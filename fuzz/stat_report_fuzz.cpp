@@ -19,6 +19,7 @@
 #include "intake/traffic_tables.hpp"
 #include "json_check.hpp"
 #include "property.hpp"
+#include "render/charset.hpp"
 #include "render/csv_report.hpp"
 #include "render/json_report.hpp"
 #include "render/text_report.hpp"
@@ -91,16 +92,16 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
 
 constexpr std::size_t csv_fields = 13;
 
-// An area name as the CSV table gives it: after an apostrophe when a
-// spreadsheet would run it as a formula.
+// An area name as the CSV table gives it: in UTF-8, its bytes read as
+// Latin-1, after an apostrophe when a spreadsheet would run it as a formula.
 std::string csv_name(std::string_view name) {
     const bool formula =
         !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
-    return formula ? "'" + std::string(name) : std::string(name);
+    return (formula ? "'" : "") + to_utf8(name, Charset::latin1);
 }
 
 // The CSV table reads back as the report's rows: the header, the total, an
-// area row per reported area carrying its name byte for byte (but for the
+// area row per reported area carrying its name (in UTF-8, with the
 // apostrophe before a formula), the node rows
 // under it, and a node_total row per node.
 void check_csv(const std::string& text, const TrafficTables& tables, const Settings& settings) {

@@ -43,6 +43,13 @@ std::string take_format(std::string_view value, CommandLine& line) {
     return {};
 }
 
+std::string take_charset(std::string_view value, CommandLine& line) {
+    const auto charset = charset_named(value);
+    if (!charset) return "invalid charset '" + std::string(value) + "' (use " + charset_names + ")";
+    line.charset = *charset;
+    return {};
+}
+
 std::string take_directory(std::string_view value, CommandLine& line) {
     line.directories.emplace_back(value);
     return {};
@@ -55,6 +62,7 @@ struct OptionWithValue {
 
 constexpr std::array options_with_values = {
     OptionWithValue{"--format", take_format},
+    OptionWithValue{"--charset", take_charset},
     OptionWithValue{"--directory", take_directory},
     OptionWithValue{"-C", take_directory},
     OptionWithValue{"--bill",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/bill_options.hpp"
+#include "render/charset.hpp"
 #include "render/report_format.hpp"
 
 namespace tarnwick {
@@ -17,6 +18,7 @@ enum class Request { report, help, version, bad_option };
 struct CommandLine {
     Request request = Request::report;
     ReportFormat format = ReportFormat::text;
+    Charset charset = Charset::latin1;  ///< of area names in the machine formats
     bool quiet = false;                 ///< the console keeps only what needs attention
     bool check = false;                 ///< check the configuration and files, write no report
     bool strict = false;                ///< status 2 when the report cannot be trusted
@@ -29,7 +31,7 @@ struct CommandLine {
 
 /// `args` are the arguments after the program name. Before a "--", every
 /// argument that begins with "--" or "-C" is an option wherever it stands,
-/// as GNU getopt_long permutes them: --format=FORMAT, --directory=DIR (or
+/// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
 /// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
 /// --bill-exclude=ADDRESS, --help, --version; an option that takes a value
 /// takes the next argument when no "=VALUE" is joined to it. A first

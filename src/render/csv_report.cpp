@@ -21,7 +21,7 @@ void CsvReport::report_begins(const ReportOpening& opening) {
 }
 
 void CsvReport::area_begins(const AreaFigures& area) {
-    area_field_ = csv_field(area.name);
+    area_field_ = csv_field(area.name, charset_);
     line_.text("area,");
     line_.text(area_field_);
     line_.text(area.passthru ? ",1,," : ",0,,");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "render/charset.hpp"
 #include "render/line_buffer.hpp"
 #include "render/renderer.hpp"
 
@@ -15,9 +16,11 @@ namespace tarnwick {
 /// record are empty.
 class CsvReport final : public ReportRenderer {
   public:
-    /// `capacity` is the line buffer's: any size gives the same bytes.
-    explicit CsvReport(std::FILE* out, std::size_t capacity = LineBuffer::default_capacity)
-        : line_(out, capacity) {}
+    /// `charset` reads the bytes 0x80-0xFF of area names. `capacity` is the
+    /// line buffer's: any size gives the same bytes.
+    explicit CsvReport(std::FILE* out, Charset charset = Charset::latin1,
+                       std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity), charset_(charset) {}
 
     void start() override {}
     void report_begins(const ReportOpening& opening) override;
@@ -33,6 +36,7 @@ class CsvReport final : public ReportRenderer {
     void share_field(const std::optional<Percentage>& share);
 
     LineBuffer line_;         ///< every byte of the table goes through it
+    Charset charset_;         ///< of the area names
     std::string area_field_;  ///< the current area's name, quoted as needed
 };
 

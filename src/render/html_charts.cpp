@@ -171,7 +171,7 @@ void area_description(LineBuffer& line, const ChartedAreas& areas) {
     line.text(".");
     for (const ChartedArea& area : areas.largest) {
         line.text(" ");
-        line.text(html_text(area.name));
+        line.text(html_text(area.name, areas.charset));
         line.text(": ");
         area_figures(line, area.bytes_in, area.bytes_in_share);
         line.text(".");
@@ -230,7 +230,7 @@ void write_area_chart(LineBuffer& line, const ChartedAreas& areas) {
     for (const ChartedArea& area : areas.largest) {
         line.text("<g>");
         text_at(line, "label", margin, top + 15.0);
-        line.text(html_text(area.name));
+        line.text(html_text(area.name, areas.charset));
         line.text("</text>");
         area_bar(line, "bytes", top, area_length(area.bytes_in, largest), area.bytes_in,
                  area.bytes_in_share);

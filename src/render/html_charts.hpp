@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/node_address.hpp"
+#include "render/charset.hpp"
 #include "render/line_buffer.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
@@ -32,6 +33,7 @@ struct ChartedArea {
 /// when there is a rest.
 struct ChartedAreas {
     std::vector<ChartedArea> largest;
+    Charset charset = Charset::latin1;  ///< of the names' bytes 0x80-0xFF
     std::uint64_t rest_count = 0;
     Wide rest_bytes_in = 0;
     std::optional<Percentage> rest_share;

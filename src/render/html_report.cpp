@@ -86,7 +86,7 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
         "<h2 id=\"files\">Statistics files</h2>\n<ul class=\"stat-files\">\n");
     for (const StatFileOutcome& file : opening.stat_files) {
         line_.text(file.opened ? "<li>" : "<li class=\"missing\">");
-        line_.text(html_text(file.name));
+        line_.text(html_text(file.name, Charset::latin1));  // a local file name
         if (!file.opened) line_.text(" <span class=\"tag\">not opened</span>");
         line_.text("</li>\n");
     }
@@ -109,9 +109,9 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
 void HtmlReport::area_begins(const AreaFigures& area) {
     any_area_ = true;
     line_.text("<section class=\"area panel\" data-area=\"");
-    line_.text(html_attribute(area.name));
+    line_.text(html_attribute(area.name, charset_));
     line_.text("\">\n<h3><span class=\"name\">");
-    line_.text(html_text(area.name));
+    line_.text(html_text(area.name, charset_));
     line_.text("</span>");
     if (area.passthru) line_.text("<span class=\"tag passthru\">pass-through</span>");
     line_.text(

@@ -18,8 +18,12 @@ namespace tarnwick {
 class HtmlReport final : public ReportRenderer {
   public:
     /// `capacity` is the line buffer's: any size gives the same bytes.
-    explicit HtmlReport(std::FILE* out, std::size_t capacity = LineBuffer::default_capacity)
-        : line_(out, capacity) {}
+    /// `charset` is that of the area names' bytes 0x80-0xFF.
+    explicit HtmlReport(std::FILE* out, Charset charset = Charset::latin1,
+                        std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity), charset_(charset) {
+        areas_.charset = charset;
+    }
 
     void start() override;  ///< the page's head and title
     void report_begins(const ReportOpening& opening) override;
@@ -40,6 +44,7 @@ class HtmlReport final : public ReportRenderer {
     void close_node_totals();
 
     LineBuffer line_;  ///< every byte of the page goes through it
+    Charset charset_;
     bool any_area_ = false;
     bool node_totals_open_ = false;
     std::vector<ChartedNode> nodes_;

@@ -42,13 +42,15 @@ void JsonReport::address(const NodeAddress& address) {
 
 void JsonReport::report_begins(const ReportOpening& opening) {
     line_.text("{\n  \"version\": ");
-    line_.text(json_string(program_version));
+    line_.text(json_string(program_version, Charset::latin1));
     line_.text(",\n  \"stat_files\": [");
     first_item_ = true;
     for (const StatFileOutcome& file : opening.stat_files) {
         next_item("    ");
         line_.text("{\"name\": ");
-        line_.text(json_string(file.name));
+        // A file's name is the local system's, not a FidoNet name: Latin-1
+        // keeps its bytes recoverable whatever the areas' charset.
+        line_.text(json_string(file.name, Charset::latin1));
         line_.text(", \"opened\": ");
         line_.text(boolean(file.opened));
         line_.text(", \"read_whole\": ");
@@ -71,7 +73,7 @@ void JsonReport::report_begins(const ReportOpening& opening) {
 void JsonReport::area_begins(const AreaFigures& area) {
     next_item("    ");
     line_.text("{\n      \"name\": ");
-    line_.text(json_string(area.name));
+    line_.text(json_string(area.name, charset_));
     line_.text(", \"passthru\": ");
     line_.text(boolean(area.passthru));
     line_.text(",\n      \"bytes_in\": ");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "render/charset.hpp"
 #include "render/line_buffer.hpp"
 #include "render/renderer.hpp"
 
@@ -13,9 +14,11 @@ namespace tarnwick {
 /// and NODE TOTALS. Percentages carry the text report's digits.
 class JsonReport final : public ReportRenderer {
   public:
-    /// `capacity` is the line buffer's: any size gives the same bytes.
-    explicit JsonReport(std::FILE* out, std::size_t capacity = LineBuffer::default_capacity)
-        : line_(out, capacity) {}
+    /// `charset` reads the bytes 0x80-0xFF of area names. `capacity` is the
+    /// line buffer's: any size gives the same bytes.
+    explicit JsonReport(std::FILE* out, Charset charset = Charset::latin1,
+                        std::size_t capacity = LineBuffer::default_capacity)
+        : line_(out, capacity), charset_(charset) {}
 
     void start() override {}
     void report_begins(const ReportOpening& opening) override;
@@ -34,6 +37,7 @@ class JsonReport final : public ReportRenderer {
     void address(const NodeAddress& address);
 
     LineBuffer line_;            ///< every byte of the document goes through it
+    Charset charset_;            ///< of the area names
     bool first_item_ = true;     ///< of the list being written
     bool bill_written_ = false;  ///< the bill closed the node totals' list
 };

@@ -7,14 +7,14 @@
 namespace tarnwick {
 
 std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru) {
+                                              bool mark_passthru, Charset charset) {
     switch (format) {
         case ReportFormat::json:
-            return std::make_unique<JsonReport>(out);
+            return std::make_unique<JsonReport>(out, charset);
         case ReportFormat::csv:
-            return std::make_unique<CsvReport>(out);
+            return std::make_unique<CsvReport>(out, charset);
         case ReportFormat::html:
-            return std::make_unique<HtmlReport>(out);
+            return std::make_unique<HtmlReport>(out, charset);
         case ReportFormat::text:
             break;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "render/charset.hpp"
 #include "render/report_format.hpp"
 #include "report/report_sink.hpp"
 
@@ -18,8 +19,10 @@ class ReportRenderer : public ReportSink {
     void largest_areas(const LargestAreasFigures& /*largest*/) override {}
 };
 
-/// The renderer of `format` writing to `out`. `mark_passthru` is the "/f" switch.
+/// The renderer of `format` writing to `out`. `mark_passthru` is the "/f"
+/// switch; `charset` reads area names' high bytes where a format needs
+/// characters (the text report writes the bytes themselves).
 std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru);
+                                              bool mark_passthru, Charset charset);
 
 }  // namespace tarnwick

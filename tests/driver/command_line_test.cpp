@@ -28,6 +28,7 @@ struct CommandLineRow {
     std::vector<std::string> directories = {};
     bool check = false;
     bool strict = false;
+    Charset charset = Charset::latin1;
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) {
@@ -57,6 +58,7 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     if (row.request != Request::report) return;
     EXPECT_EQ(line.format, row.format);
     EXPECT_EQ(line.quiet, row.quiet);
+    EXPECT_EQ(line.charset, row.charset);
     EXPECT_EQ(line.mark_passthru, row.mark_passthru);
     EXPECT_EQ(line.check, row.check);
     EXPECT_EQ(line.strict, row.strict);
@@ -597,6 +599,55 @@ INSTANTIATE_TEST_SUITE_P(
                                      .args = {"--bills=5"},
                                      .request = bad_option,
                                      .problem = "unrecognized option '--bills=5'"}),
+    row_name);
+
+const std::string charset_choice = " (use latin1, cp437, cp850, cp866, koi8-r or utf-8)";
+
+// The charset of area names in the machine formats: Latin-1 unless named.
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, CommandLineTable,
+    ::testing::Values(
+        CommandLineRow{.name = "Latin1", .args = {"--charset=latin1"}},
+        CommandLineRow{.name = "Cp437", .args = {"--charset=cp437"}, .charset = Charset::cp437},
+        CommandLineRow{.name = "Cp850", .args = {"--charset=cp850"}, .charset = Charset::cp850},
+        CommandLineRow{.name = "Cp866WithFormatAndName",
+                       .args = {"--format=csv", "--charset=cp866", "hub.cfg"},
+                       .config = "hub.cfg",
+                       .format = csv,
+                       .charset = Charset::cp866},
+        CommandLineRow{.name = "Koi8r", .args = {"--charset=koi8-r"}, .charset = Charset::koi8_r},
+        CommandLineRow{.name = "Utf8", .args = {"--charset=utf-8"}, .charset = Charset::utf8},
+        CommandLineRow{.name = "TheLastOfSeveralCounts",
+                       .args = {"--charset=cp437", "--charset=utf-8"},
+                       .charset = Charset::utf8},
+        CommandLineRow{.name = "AfterAName",
+                       .args = {"hub.cfg", "--charset=cp866"},
+                       .config = "hub.cfg",
+                       .charset = Charset::cp866},
+        CommandLineRow{.name = "Unknown",
+                       .args = {"--charset=cp1251"},
+                       .request = bad_option,
+                       .problem = "invalid charset 'cp1251'" + charset_choice},
+        CommandLineRow{.name = "InUpperCase",
+                       .args = {"--charset=CP866"},
+                       .request = bad_option,
+                       .problem = "invalid charset 'CP866'" + charset_choice},
+        CommandLineRow{.name = "ValueApart",
+                       .args = {"--charset", "cp437", "hub.cfg"},
+                       .config = "hub.cfg",
+                       .charset = Charset::cp437},
+        CommandLineRow{.name = "WithoutValue",
+                       .args = {"--charset"},
+                       .request = bad_option,
+                       .problem = "option '--charset' requires an argument"},
+        CommandLineRow{.name = "UnknownAfterAGoodOne",
+                       .args = {"--charset=cp866", "--charset=utf8"},
+                       .request = bad_option,
+                       .problem = "invalid charset 'utf8'" + charset_choice},
+        CommandLineRow{.name = "LongerNameThanCharset",
+                       .args = {"--charsets=cp866"},
+                       .request = bad_option,
+                       .problem = "unrecognized option '--charsets=cp866'"}),
     row_name);
 
 struct BillRow {

@@ -3,8 +3,8 @@ into the neutral shape of same_figures.py: the figures of its tables, the
 names as the page shows them, and the figures its two charts label, which
 must be those of its tables.
 
-Names go into the page as characters: each byte 0x80-0xFF as the code point
-of the same value, a character that HTML forbids (a control that is not
+Names go into the page as characters: each byte 0x80-0xFF read in the
+run's charset (--charset, Latin-1 by default), a character that HTML forbids (a control that is not
 white space) as U+FFFD. shown_name() makes that of a name read from the text
 report, so the two can be compared.
 """

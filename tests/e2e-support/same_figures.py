@@ -4,7 +4,7 @@ unless all of them give the same figures, each read by its own parser: the
 text report line by line, the JSON document by Python's json module, the CSV
 table by its csv module and the HTML page by its html.parser (html_report.py).
 
-usage: same_figures.py TEXT_REPORT JSON_REPORT CSV_REPORT [HTML_REPORT]
+usage: same_figures.py [--charset=NAME] TEXT_REPORT JSON_REPORT CSV_REPORT [HTML_REPORT]
 
 A bill (--bill) is compared too, and must add up: the payers' amounts to
 the bill's amount exactly, in each form. NODE TOTALS' bytes_out and
@@ -13,16 +13,18 @@ and CSV forms and, where every area that sent anything has a node table, the
 sums of the node rows.
 
 Every figure is compared as a decimal (05.32 in the text report is 5.32 in
-the others). Area names are bytes: the text and CSV reports are read as
-Latin-1, which maps each byte to the code point of the same value, as the
-JSON report writes bytes 0x80-0xFF; the apostrophe the CSV report puts
-before a name that a spreadsheet would run as a formula is taken off. The
-HTML page shows names as characters, html_report.shown_name says how. A CR
+the others). Area names are bytes in the text report: they are read in the
+charset the run was given (--charset, Latin-1 by default) by Python's own
+codec, and must be the characters of the JSON report's names and of the CSV
+report, which is read as UTF-8; the apostrophe the CSV report puts before a
+name that a spreadsheet would run as a formula is taken off. The HTML page
+shows names as characters, html_report.shown_name says how. A CR
 before a line end is ignored, so reports written as text on a system with
 CR LF line ends read the same.
 Exits 0 when the three agree, 1 with a list of the differences otherwise.
 """
 
+import codecs
 import csv
 import io
 import json
@@ -106,14 +108,25 @@ class Report:
         self.shown_name = None  # how the form shows a name read from the text report
 
 
-def read_lines(path):
+def latin1_byte(error):
+    """Reads a byte that is not part of well-formed UTF-8 as Latin-1, as --charset=utf-8 does."""
+    return error.object[error.start:error.start + 1].decode("latin-1"), error.start + 1
+
+
+codecs.register_error("latin1_byte", latin1_byte)
+CODECS = {"latin1": ("latin-1", "strict"), "cp437": ("cp437", "strict"),
+          "cp850": ("cp850", "strict"), "cp866": ("cp866", "strict"),
+          "koi8-r": ("koi8_r", "strict"), "utf-8": ("utf-8", "latin1_byte")}
+
+
+def read_lines(path, charset="latin1"):
     with open(path, "rb") as f:
-        text = f.read().decode("latin-1")
+        text = f.read().decode(*CODECS[charset])
     return [line[:-1] if line.endswith("\r") else line for line in text.split("\n")]
 
 
-def read_text(path):
-    lines = read_lines(path)
+def read_text(path, charset):
+    lines = read_lines(path, charset)
     report = Report()
     at = 0
 
@@ -292,7 +305,11 @@ def read_json_bill(path, bill):
 def read_csv(path):
     with open(path, "rb") as f:
         raw = f.read()
-    records = list(csv.reader(io.StringIO(raw.decode("latin-1"), newline=""), strict=True))
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as error:
+        raise Unreadable(f"{path}: {error}") from error
+    records = list(csv.reader(io.StringIO(text, newline=""), strict=True))
     if not records or records[0] != CSV_HEADER:
         raise Unreadable(f"{path}: the header row is {records[:1]}")
     report = Report()
@@ -463,11 +480,14 @@ def compare_bills(text, other, form):
 
 
 def main(argv):
-    if len(argv) not in (4, 5):
+    charset = "latin1"
+    if len(argv) > 1 and argv[1].startswith("--charset="):
+        charset = argv.pop(1)[len("--charset="):]
+    if len(argv) not in (4, 5) or charset not in CODECS:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
     try:
-        text = read_text(argv[1])
+        text = read_text(argv[1], charset)
         problems = compare(text, read_json(argv[2]), "json")
         problems += compare(text, read_csv(argv[3]), "csv")
         if len(argv) == 5:

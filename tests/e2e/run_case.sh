@@ -262,7 +262,14 @@ check_other_formats() {
             failed=1
         fi
     done
-    if ! python3 "$checker" actual_stdout actual_json actual_csv actual_html; then
+    # The text report keeps the names' bytes: the checker reads them in the
+    # charset the other formats were given.
+    local arg charset=()
+    for arg in "${case_args[@]}"; do
+        [ "$arg" = -- ] && break
+        [[ $arg == --charset=* ]] && charset=("$arg")
+    done
+    if ! python3 "$checker" "${charset[@]}" actual_stdout actual_json actual_csv actual_html; then
         echo "--- the JSON, CSV or HTML report differs from the text report (above)"
         failed=1
     fi

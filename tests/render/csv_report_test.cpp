@@ -68,13 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      "area,SMALL.BYTES,0,,0,3,0,3,,100.00,,,\n"
                                      "area,NO.TAKERS,0,,500,5,0,0,,166.66,,,\n"
                                      "node_total,,,4:4/5,,,0,3,,,0.00,0.00,\n")},
-        // Quoted for the comma and the quotes; the other bytes stand as they are.
-        CsvCase{names_to_escape(),
-                table("total,,,,400,2,,,,,,,\n"
-                      "area,\"CAF\xC9,\"\"DE\"\"\t\\\x7F\xFF\",1,,400,2,400,2,100.00,100.00,,,\n"
-                      "node,\"CAF\xC9,\"\"DE\"\"\t\\\x7F\xFF\",,2:250/1,,,400,2,100.00,100.00,"
-                      "100.00,100.00,\n"
-                      "node_total,,,2:250/1,,,400,2,,,100.00,100.00,\n")},
+        // Quoted for the comma and the quotes; the other ASCII bytes stand as
+        // they are, the high bytes are Latin-1 in UTF-8.
+        CsvCase{
+            names_to_escape(),
+            table(
+                "total,,,,400,2,,,,,,,\n"
+                "area,\"CAF\xC3\x89,\"\"DE\"\"\t\\\x7F\xC3\xBF\",1,,400,2,400,2,100.00,100.00,,,\n"
+                "node,\"CAF\xC3\x89,\"\"DE\"\"\t\\\x7F\xC3\xBF\",,2:250/1,,,400,2,100.00,100.00,"
+                "100.00,100.00,\n"
+                "node_total,,,2:250/1,,,400,2,,,100.00,100.00,\n")},
         CsvCase{
             wide_and_rounded(),
             table("total,,,,10000000000,10000000000,,,,,,,\n"

@@ -18,8 +18,8 @@ void PrintTo(const EscapeRow& row, std::ostream* os) { *os << row.json; }
 class Escape : public ::testing::TestWithParam<EscapeRow> {};
 
 TEST_P(Escape, GivesJsonStringAndCsvField) {
-    EXPECT_EQ(json_string(GetParam().bytes), GetParam().json);
-    EXPECT_EQ(csv_field(GetParam().bytes), GetParam().csv);
+    EXPECT_EQ(json_string(GetParam().bytes, Charset::latin1), GetParam().json);
+    EXPECT_EQ(csv_field(GetParam().bytes, Charset::latin1), GetParam().csv);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,8 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeRow{"tab\there", "\"tab\\there\"", "tab\there"},
         EscapeRow{std::string("nul\0x", 5), "\"nul\\u0000x\"", std::string("nul\0x", 5)},
         EscapeRow{"\x01\x1f\x7f", "\"\\u0001\\u001F\\u007F\"", "\x01\x1f\x7f"},
-        // High bytes become the code points of the same value: Latin-1 read as Unicode.
-        EscapeRow{"\x80\xe4\xff", "\"\\u0080\\u00E4\\u00FF\"", "\x80\xe4\xff"},
+        // High bytes become the code points of the same value: Latin-1 read as
+        // Unicode, escaped in JSON and in UTF-8 in CSV.
+        EscapeRow{"\x80\xe4\xff", "\"\\u0080\\u00E4\\u00FF\"", "\xc2\x80\xc3\xa4\xc3\xbf"},
+        EscapeRow{"\xe4,\"", "\"\\u00E4,\\\"\"", "\"\xc3\xa4,\"\"\""},
         EscapeRow{"%s%n", "\"%s%n\"", "%s%n"},
         // A CR alone makes a field quoted.
         EscapeRow{"A\rB", "\"A\\rB\"", "\"A\rB\""},
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NameUtf8, MapsEveryByteToItsCodePoint) {
     for (unsigned byte = 0; byte < 0x100; ++byte) {
         std::string utf8 = "x";
-        append_name_utf8(utf8, std::string(1, static_cast<char>(byte)));
+        utf8 += to_utf8(std::string(1, static_cast<char>(byte)), Charset::latin1);
         const std::string expected = byte < 0x80
                                          ? std::string(1, static_cast<char>(byte))
                                          : std::string{static_cast<char>(0xC0 | byte >> 6),
@@ -68,8 +70,8 @@ void PrintTo(const HtmlEscapeRow& row, std::ostream* os) { *os << row.attribute;
 class HtmlEscape : public ::testing::TestWithParam<HtmlEscapeRow> {};
 
 TEST_P(HtmlEscape, GivesTextAndAttribute) {
-    EXPECT_EQ(html_text(GetParam().bytes), GetParam().text);
-    EXPECT_EQ(html_attribute(GetParam().bytes), GetParam().attribute);
+    EXPECT_EQ(html_text(GetParam().bytes, Charset::latin1), GetParam().text);
+    EXPECT_EQ(html_attribute(GetParam().bytes, Charset::latin1), GetParam().attribute);
 }
 
 const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD

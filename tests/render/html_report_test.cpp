@@ -19,7 +19,7 @@ using namespace render_test;
 std::string rendered(const ReportScript& script, const LargestAreasFigures* largest = nullptr,
                      std::size_t capacity = LineBuffer::default_capacity) {
     return testing::capture([&](std::FILE* out) {
-        HtmlReport html(out, capacity);
+        HtmlReport html(out, Charset::latin1, capacity);
         feed(script, html, largest);
     });
 }

@@ -67,7 +67,7 @@ std::string rendered(const std::function<void(TextReport&)>& write,
 std::string rendered_csv(const std::function<void(CsvReport&)>& write,
                          std::size_t capacity = LineBuffer::default_capacity) {
     return testing::capture([&](std::FILE* out) {
-        CsvReport report(out, capacity);
+        CsvReport report(out, Charset::latin1, capacity);
         write(report);
         report.report_ends();
         EXPECT_EQ(std::ferror(out), 0);

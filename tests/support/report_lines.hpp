@@ -199,13 +199,13 @@ inline std::string share_number(std::uint64_t part, std::uint64_t total) {
 inline std::string printed_csv_node_row(const NodeRowFigures& row,
                                         const std::string& area_name = "") {
     char line[printed_line_room];
-    const int length =
-        std::snprintf(line, sizeof line, "node,%s,,%s,,,%s,%s,%s,%s,%s,%s,\n",
-                      csv_field(area_name).c_str(), printed_address(row.address).c_str(),
-                      byte_figure(row.bytes_out).c_str(), decimal_text(row.msgs_out).c_str(),
-                      percentage_number(percent_of(row.bytes_out, row.area_bytes_out)).c_str(),
-                      percentage_number(percent_of(row.msgs_out, row.area_msgs_out)).c_str(),
-                      cost_number(row.bytes_cost).c_str(), cost_number(row.msgs_cost).c_str());
+    const int length = std::snprintf(
+        line, sizeof line, "node,%s,,%s,,,%s,%s,%s,%s,%s,%s,\n",
+        csv_field(area_name, Charset::latin1).c_str(), printed_address(row.address).c_str(),
+        byte_figure(row.bytes_out).c_str(), decimal_text(row.msgs_out).c_str(),
+        percentage_number(percent_of(row.bytes_out, row.area_bytes_out)).c_str(),
+        percentage_number(percent_of(row.msgs_out, row.area_msgs_out)).c_str(),
+        cost_number(row.bytes_cost).c_str(), cost_number(row.msgs_cost).c_str());
     return printed_line(line, length);
 }
 
@@ -221,12 +221,13 @@ inline std::string printed_csv_node_total(const NodeTotalFigures& row) {
 
 inline std::string printed_csv_area_row(const AreaFigures& area) {
     char line[printed_line_room];
-    const int length = std::snprintf(
-        line, sizeof line, "area,%s,%d,,%s,%s,%s,%s,%s,%s,,,\n", csv_field(area.name).c_str(),
-        area.marked ? 1 : 0, byte_figure(area.bytes_in).c_str(), decimal_text(area.msgs_in).c_str(),
-        byte_figure(area.bytes_out).c_str(), decimal_text(area.msgs_out).c_str(),
-        share_number(area.bytes_in, area.total_bytes_in).c_str(),
-        share_number(area.msgs_in, area.total_msgs_in).c_str());
+    const int length =
+        std::snprintf(line, sizeof line, "area,%s,%d,,%s,%s,%s,%s,%s,%s,,,\n",
+                      csv_field(area.name, Charset::latin1).c_str(), area.marked ? 1 : 0,
+                      byte_figure(area.bytes_in).c_str(), decimal_text(area.msgs_in).c_str(),
+                      byte_figure(area.bytes_out).c_str(), decimal_text(area.msgs_out).c_str(),
+                      share_number(area.bytes_in, area.total_bytes_in).c_str(),
+                      share_number(area.msgs_in, area.total_msgs_in).c_str());
     return printed_line(line, length);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+/// How the bytes 0x80-0xFF of an area name become characters in the
+/// machine formats. Bytes 0x00-0x7F are ASCII in every one, control bytes
+/// included: those stay as they are, for each format to escape by its rules.
+enum class Charset {
+    latin1,  ///< each byte is the code point of the same value
+    cp437,
+    cp850,
+    cp866,
+    koi8_r,
+    utf8,  ///< well-formed UTF-8 stands; each byte of anything else is Latin-1
+};
+
+/// The names --charset takes, for the message that refuses another.
+inline constexpr char charset_names[] = "latin1, cp437, cp850, cp866, koi8-r or utf-8";
+
+/// The charset --charset calls `name`; none for a name not in charset_names.
+std::optional<Charset> charset_named(std::string_view name);
+
+/// The characters `bytes` stand for under `charset`, one code point each.
+std::u32string code_points(std::string_view bytes, Charset charset);
+
+/// Appends `code_point`, a Unicode scalar value, to `text` in UTF-8.
+void append_utf8(std::string& text, char32_t code_point);
+
+/// `bytes` under `charset`, written in UTF-8.
+std::string to_utf8(std::string_view bytes, Charset charset);
+
+}  // namespace tarnwick

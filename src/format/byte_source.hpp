@@ -19,10 +19,10 @@ class ByteSource {
     static constexpr std::size_t buffer_size = ReadBuffer::size;
     /// The most of a regular file mapped at once: large enough that a run of
     /// files costs few mappings, small enough not to weigh on the peak RSS.
-    static constexpr std::size_t window_size = 2 * 1024 * 1024;
+    static constexpr std::size_t window_size = 1024 * 1024;
     // A window starts up to a granule (a page; 64 KiB on Windows) before the
     // first byte not yet taken, and must still hold the largest take.
-    static_assert(window_size >= buffer_size + 1024 * 1024);
+    static_assert(window_size >= buffer_size + 256 * 1024);
 
     /// Reads an open stream, mapped or through `buffer`, which no other
     /// ByteSource may use at the same time; the stream must be handed over

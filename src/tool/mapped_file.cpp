@@ -85,14 +85,11 @@ std::uint64_t mappable_size(std::FILE* file) {
 
 std::size_t map_granularity() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
 
-// Where the system can, the pages are mapped in one go (MAP_POPULATE): one
-// call instead of a page fault for every few pages.
+// The pages are left to fault in as they are read, a run of them at a time
+// (MAP_POPULATE, mapping all of them in the call, cost more system time).
 MappedView map_file_part(std::FILE* file, std::uint64_t offset, std::size_t length) {
-    int flags = MAP_PRIVATE;
-#ifdef MAP_POPULATE
-    flags |= MAP_POPULATE;
-#endif
-    void* first = mmap(nullptr, length, PROT_READ, flags, fileno(file), static_cast<off_t>(offset));
+    void* first =
+        mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fileno(file), static_cast<off_t>(offset));
     if (first == MAP_FAILED) return {};
     madvise(first, length, MADV_SEQUENTIAL);
     return {static_cast<const std::uint8_t*>(first), length};

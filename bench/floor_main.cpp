@@ -1,6 +1,7 @@
 // tarnwick-floor FILE...: the least program that does tarnwick's I/O. It reads
-// the files through the same buffered reader and record walker, decodes every
-// record with the same decoders and sums every counter. No report can be made
+// the files through the same byte source (mapped, or buffered for a pipe) and
+// record walker, decodes every record with the same decoders and sums every
+// counter. No report can be made
 // faster than this, so tarnwick's time is measured as a ratio to it.
 #include <cinttypes>
 #include <cstdio>

@@ -9,14 +9,53 @@ ByteSource::ByteSource(std::FILE* file, ReadBuffer& buffer) : file_(file), buffe
     // Our buffer is the only one: stdio would copy every byte a second time.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     position_ = end_ = buffer_;
+    mapped_size_ = mappable_size(file_);
 }
 
 ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
     : position_(bytes.data()), end_(bytes.data() + bytes.size()), delivered_(bytes.size()) {}
 
-// Moves what is left to the front and tops the buffer up; false when nothing came.
+// False when nothing came.
 bool ByteSource::refill() {
     if (file_ == nullptr) return false;
+    return mapped_size_ != 0 ? map_next_window() : read_more();
+}
+
+// The next window starts at the granule that holds the first byte not yet
+// taken, so the bytes left over stay in view. A file whose size changed since
+// it was opened, or that the system will not map, is read from here on: its
+// bytes past a new end must never be touched through a mapping.
+bool ByteSource::map_next_window() {
+    if (mappable_size(file_) != mapped_size_) return read_from_here();
+    if (delivered_ == mapped_size_) return false;
+    const std::uint64_t next = offset();
+    const std::uint64_t start = next - next % map_granularity();
+    const auto length =
+        static_cast<std::size_t>(std::min<std::uint64_t>(window_size, mapped_size_ - start));
+    MappedView window = map_file_part(file_, start, length);
+    if (!window) return read_from_here();
+    window_ = std::move(window);
+    position_ = window_.bytes().data() + (next - start);
+    end_ = window_.bytes().data() + length;
+    delivered_ = start + length;
+    return true;
+}
+
+// Leaves the mapping for the buffer, which takes over the bytes left in the
+// window (fewer than a take asks for, so they fit), then reads on from the
+// window's end.
+bool ByteSource::read_from_here() {
+    const std::size_t left = available();
+    std::memcpy(buffer_, position_, left);
+    position_ = buffer_;
+    end_ = buffer_ + left;
+    window_ = MappedView();
+    mapped_size_ = 0;
+    return seek_to(file_, delivered_) && read_more();
+}
+
+// Moves what is left to the front and tops the buffer up; false when nothing came.
+bool ByteSource::read_more() {
     const std::size_t left = available();
     std::memmove(buffer_, position_, left);
     const std::size_t got = std::fread(buffer_ + left, 1, buffer_size - left, file_);

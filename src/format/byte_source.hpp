@@ -6,18 +6,27 @@
 #include <span>
 
 #include "format/read_buffer.hpp"
+#include "tool/mapped_file.hpp"
 
 namespace tarnwick {
 
-/// Sequential reader of a statistics file through a large buffer. Only reads
+/// Sequential reader of a statistics file. A regular file is mapped into
+/// memory a window at a time, so its bytes are read where the system keeps
+/// them, not copied; anything else is read through a large buffer. Only reads
 /// forward, so pipes and character devices work as well as files.
 class ByteSource {
   public:
     static constexpr std::size_t buffer_size = ReadBuffer::size;
+    /// The most of a regular file mapped at once: large enough that a run of
+    /// files costs few mappings, small enough not to weigh on the peak RSS.
+    static constexpr std::size_t window_size = 1024 * 1024;
+    // A window starts up to a granule (a page; 64 KiB on Windows) before the
+    // first byte not yet taken, and must still hold the largest take.
+    static_assert(window_size >= buffer_size + 256 * 1024);
 
-    /// Reads an open stream through `buffer`, which no other ByteSource may
-    /// use at the same time; the stream must be handed over before any other
-    /// I/O on it.
+    /// Reads an open stream, mapped or through `buffer`, which no other
+    /// ByteSource may use at the same time; the stream must be handed over
+    /// before any other I/O on it.
     ByteSource(std::FILE* file, ReadBuffer& buffer);
     /// Reads bytes already in memory (tests, fuzzing).
     explicit ByteSource(std::span<const std::uint8_t> bytes);
@@ -45,6 +54,9 @@ class ByteSource {
   private:
     std::size_t available() const { return static_cast<std::size_t>(end_ - position_); }
     bool refill();
+    bool map_next_window();
+    bool read_from_here();
+    bool read_more();
     const std::uint8_t* take_after_refill(std::size_t count);
     bool ensure(std::size_t count);
 
@@ -52,7 +64,9 @@ class ByteSource {
     std::uint8_t* buffer_ = nullptr;
     const std::uint8_t* position_ = nullptr;
     const std::uint8_t* end_ = nullptr;
-    std::uint64_t delivered_ = 0;  ///< bytes that have entered the buffer
+    std::uint64_t delivered_ = 0;  ///< bytes that have entered the buffer or the window
+    MappedView window_;
+    std::uint64_t mapped_size_ = 0;  ///< the file's size while it is mapped; 0 when read
 };
 
 }  // namespace tarnwick

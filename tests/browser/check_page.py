@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Loads an HTML report page in headless Chromium and checks what a reader
-would meet: at 1280x800 and at 375x800, and at 1280x800 in dark mode,
+would meet: at 1280x800 and at 375x800, at 1280x800 in dark mode, and
+printed on A4 paper (794x1123 px),
 
 - the page loads with no console error, no uncaught exception, no dialog
   (alert() run by a name that became markup), no log entry of level error
@@ -8,7 +9,10 @@ would meet: at 1280x800 and at 375x800, and at 1280x800 in dark mode,
   but the page itself (data: URLs aside);
 - the document is UTF-8 HTML5 with a language, a title, a viewport meta and a
   Content-Security-Policy meta that lets nothing be fetched;
-- the page never scrolls sideways;
+- the page never scrolls sideways, and on paper no .table-wrap box (where a
+  wide table scrolls on screen) would have to scroll: its table fits;
+- figures (.num cells) are right-aligned in tabular numerals, and every th
+  has a scope;
 - every chart, svg[role="img"], has a viewBox, a title and a description
   (and the labels aria-labelledby names), and each of its text labels lies
   inside the chart's box;
@@ -30,7 +34,14 @@ from PIL import Image
 
 from devtools import BrowserError, Chromium
 
-VIEWS = [(1280, 800, "light"), (375, 800, "light"), (1280, 800, "dark")]
+# Width, height, colour scheme and media: a desktop, a phone, the desktop in
+# dark mode, and an A4 sheet at 96 px per inch.
+VIEWS = [
+    (1280, 800, "light", "screen"),
+    (375, 800, "light", "screen"),
+    (1280, 800, "dark", "screen"),
+    (794, 1123, "light", "print"),
+]
 
 # Sub-pixel rounding of glyph boxes is not a label out of its chart.
 TOLERANCE_PX = 0.5
@@ -66,7 +77,18 @@ PROBE = r"""
           .map(l => ({text: l.text, box: box(l.r)})),
     };
   });
+  const numberStyled = cell => {
+    const style = getComputedStyle(cell);
+    return ['right', 'end'].includes(style.textAlign) && style.fontVariantNumeric.includes('tabular-nums');
+  };
+  const scoped = th => ['col', 'row', 'colgroup', 'rowgroup'].includes(th.getAttribute('scope'));
+  // A box that scrolls on screen cuts its content off on paper.
+  const clipping = [...document.querySelectorAll('.table-wrap')]
+      .filter(wrap => wrap.scrollWidth > wrap.clientWidth + 1);
   return {
+    figuresNotAligned: [...document.querySelectorAll('.num')].filter(c => !numberStyled(c)).length,
+    headersWithoutScope: [...document.querySelectorAll('th')].filter(th => !scoped(th)).length,
+    wrapsScrolling: clipping.length,
     doctype: document.doctype ? document.doctype.name : '',
     lang: root.lang,
     charset: document.characterSet,
@@ -136,6 +158,17 @@ def document_failures(probe):
     return failures + policy_failures(probe["csp"])
 
 
+def table_failures(probe, media):
+    failures = []
+    if probe["figuresNotAligned"]:
+        failures.append(f"figures: {probe['figuresNotAligned']} .num cells not right-aligned in tabular numerals")
+    if probe["headersWithoutScope"]:
+        failures.append(f"tables: {probe['headersWithoutScope']} th without scope")
+    if media == "print" and probe["wrapsScrolling"]:
+        failures.append(f"print cuts tables off: {probe['wrapsScrolling']} .table-wrap boxes scroll")
+    return failures
+
+
 def layout_failures(probe):
     failures = []
     if probe["scrollWidth"] > probe["clientWidth"]:
@@ -177,16 +210,16 @@ def screenshot_failures(png):
     return []
 
 
-def check_view(browser, page_url, width, height, scheme):
-    """Loads the page at one size and colour scheme; returns its failures and
-    its screenshot."""
+def check_view(browser, page_url, width, height, scheme, media):
+    """Loads the page at one size, colour scheme and media; returns its
+    failures and its screenshot."""
     browser.call(
         "Emulation.setDeviceMetricsOverride",
         {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
     )
     browser.call(
         "Emulation.setEmulatedMedia",
-        {"features": [{"name": "prefers-color-scheme", "value": scheme}]},
+        {"media": media, "features": [{"name": "prefers-color-scheme", "value": scheme}]},
     )
     browser.events.clear()
     browser.call("Page.navigate", {"url": page_url})
@@ -197,6 +230,7 @@ def check_view(browser, page_url, width, height, scheme):
         load_failures(browser.events, page_url)
         + document_failures(probe)
         + layout_failures(probe)
+        + table_failures(probe, media)
         + screenshot_failures(png)
     )
     return failures, png
@@ -209,9 +243,9 @@ def check_page(page, screenshot_dir, name):
     with Chromium() as browser:
         for domain in ("Page", "Runtime", "Log", "Network"):
             browser.call(f"{domain}.enable")
-        for width, height, scheme in VIEWS:
-            view = f"{width}x{height} {scheme}"
-            view_failures, png = check_view(browser, page_url, width, height, scheme)
+        for width, height, scheme, media in VIEWS:
+            view = f"{width}x{height} {scheme}" if media == "screen" else f"{width}x{height} {media}"
+            view_failures, png = check_view(browser, page_url, width, height, scheme, media)
             failures += [f"{view}: {failure}" for failure in view_failures]
             screenshots[(width, scheme)] = png
     light, _, _ = dominant_colour(screenshots[(1280, "light")])

@@ -19,7 +19,9 @@ import time
 
 import websocket
 
-STEP_SECONDS = 30
+# A guard against a hung browser, not a measure of speed: a page of 2,000
+# areas loads in seconds, several times slower on a busy CI machine.
+STEP_SECONDS = 120
 
 CHROMIUM_FLAGS = [
     "--headless",

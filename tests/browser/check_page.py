@@ -28,6 +28,7 @@ could not be run.
 import argparse
 import io
 import pathlib
+import signal
 import sys
 
 from PIL import Image
@@ -265,6 +266,9 @@ def main():
     parser.add_argument("--screenshot-dir", type=pathlib.Path)
     parser.add_argument("--name", default="report")
     args = parser.parse_args()
+    # Terminated (a test's time limit), the browser is still shut down and
+    # its profile removed on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     try:
         failures = check_page(args.page, args.screenshot_dir, args.name)
     except BrowserError as error:

@@ -119,7 +119,7 @@ def load_failures(events, page_url):
         elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
             failures.append(f"console error ({params['entry']['source']}): {params['entry']['text']}")
         elif method == "Page.javascriptDialogOpening":
-            failures.append(f"script ran: an {params['type']} dialog said {params['message']!r}")
+            failures.append(f"script ran: {params['type']}() said {params['message']!r}")
         elif method == "Network.requestWillBeSent":
             url = params["request"]["url"]
             if url != page_url and not url.startswith("data:"):

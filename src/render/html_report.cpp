@@ -85,9 +85,15 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
         "</p>\n<div class=\"grid\">\n<section class=\"panel\" aria-labelledby=\"files\">"
         "<h2 id=\"files\">Statistics files</h2>\n<ul class=\"stat-files\">\n");
     for (const StatFileOutcome& file : opening.stat_files) {
-        line_.text(file.opened ? "<li>" : "<li class=\"missing\">");
+        line_.text(file.read_whole ? "<li>" : "<li class=\"missing\">");
         line_.text(html_text(file.name, Charset::latin1));  // a local file name
-        if (!file.opened) line_.text(" <span class=\"tag\">not opened</span>");
+        if (!file.opened) {
+            line_.text(" <span class=\"tag\">not opened</span>");
+        } else if (!file.read_whole) {
+            line_.text(" <span class=\"tag\">not read whole: stopped at byte ");
+            line_.decimal(file.stopped_at);
+            line_.text("</span>");
+        }
         line_.text("</li>\n");
     }
     line_.text(

@@ -69,6 +69,10 @@ TEST(HtmlReport, WritesFiguresWithTheTextReportsDigits) {
               std::string::npos);
     EXPECT_NE(page.find("<li class=\"missing\">gone.sta <span class=\"tag\">not opened</span>"),
               std::string::npos);
+    EXPECT_NE(page.find("<li class=\"missing\">a.sta <span class=\"tag\">not read whole: "
+                        "stopped at byte 1234</span>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<li>b.sta</li>"), std::string::npos);
     const std::string zero = rendered(zero_totals());
     EXPECT_NE(zero.find("<td class=\"num\">--.--</td>"), std::string::npos);
 }

@@ -33,7 +33,7 @@ AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
     AreaSlot& slot = areas_[index];
     last_entry_ = &slot.entry;
     last_lookup_ = &slot.lookup;
-    last_lookup_->node_hint = 0;
+    node_hint_ = 0;
     if (index != expected) prefetch_for_search(*last_entry_, *last_lookup_);
     return slot.entry;
 }
@@ -42,7 +42,7 @@ AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
 // load its nodes and their index at once rather than one miss per record.
 void TrafficTables::prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const {
     prefetch(area.nodes.data(), area.nodes.size() * sizeof(AreaNode));
-    if (lookup.node_index) lookup.node_index->prefetch_slots();
+    if (lookup.node_index != no_node_index) node_indexes_[lookup.node_index].prefetch_slots();
 }
 
 std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view name,
@@ -58,15 +58,22 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
     const std::uint32_t index = as_index(areas_.size());
     area_index_.make_room(area_index_.size() + 1);
     AreaSlot& slot = areas_.emplace_back();
+    slot.lookup.key = key;
     try {
-        slot.entry.name = names_.add(name);
+        slot.entry.name = stored_name(slot.lookup.key, name);
     } catch (...) {
         areas_.pop_back();
         throw;
     }
-    slot.lookup.key = key;
     area_index_.add(hash, index);
     return index;
+}
+
+// Area names are nearly always written in capitals, and then the folded key
+// in the area's own slot (which never moves) holds the very bytes: only a
+// name with small letters takes a copy of its own (3 MiB over 200,000 areas).
+std::string_view TrafficTables::stored_name(const FoldedName& key, std::string_view name) {
+    return key.view() == name ? key.view() : names_.add(name);
 }
 
 // Any other area is found again through the index of names.
@@ -83,7 +90,7 @@ std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& looku
                                               const NodeAddress& address) {
     auto& nodes = area.nodes;
     if (nodes.size() > linear_node_limit) {
-        const std::uint32_t found = lookup.node_index->find(
+        const std::uint32_t found = node_indexes_[lookup.node_index].find(
             node_hash(address),
             [&](std::uint32_t i) { return same_bits(nodes[i].address, address); });
         if (found != PositionIndex::none) return found;
@@ -121,10 +128,18 @@ std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
     return as_index(nodes.size() - 1);
 }
 
+// The area's node index, made empty the first time it is asked for.
+PositionIndex& TrafficTables::node_index(AreaLookup& lookup) {
+    if (lookup.node_index == no_node_index) {
+        node_indexes_.emplace_back();
+        lookup.node_index = as_index(node_indexes_.size() - 1);
+    }
+    return node_indexes_[lookup.node_index];
+}
+
 void TrafficTables::make_node_index_room(AreaLookup& lookup, std::size_t count) {
     if (count <= linear_node_limit) return;
-    if (!lookup.node_index) lookup.node_index = std::make_unique<PositionIndex>();
-    lookup.node_index->make_room(count);
+    node_index(lookup).make_room(count);
 }
 
 // The index starts when an area outgrows the direct search, with every node
@@ -133,8 +148,9 @@ void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
     const auto& nodes = area.nodes;
     if (nodes.size() <= linear_node_limit) return;
     const std::size_t first = nodes.size() == linear_node_limit + 1 ? 0 : nodes.size() - 1;
+    PositionIndex& index = node_indexes_[lookup.node_index];
     for (std::size_t i = first; i < nodes.size(); ++i) {
-        lookup.node_index->add(node_hash(nodes[i].address), as_index(i));
+        index.add(node_hash(nodes[i].address), as_index(i));
     }
 }
 
@@ -143,9 +159,7 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
     count = std::min(count, most_nodes_expected);
     area.nodes.reserve(count, arena_);
     if (count <= linear_node_limit) return;
-    auto& index = lookup_for(area).node_index;
-    if (!index) index = std::make_unique<PositionIndex>();
-    index->reserve(count);
+    node_index(lookup_for(area)).reserve(count);
 }
 
 std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <string_view>
@@ -51,18 +50,19 @@ class TrafficTables {
     /// until the next call. Inline: the hint settles nearly every node record
     /// of the area that find_or_add_area() gave last.
     AreaNode& find_or_add_area_node(AreaEntry& area, const NodeAddress& address) {
-        AreaLookup& lookup = lookup_for(area);
+        if (&area != last_entry_)
+            return area.nodes[lookup_area_node(area, lookup_by_name(area), address)];
         // The hint is at most one past the last node: compared as pointers,
         // the end needs no division by the size of a node.
-        TARNWICK_ASSERT(lookup.node_hint <= area.nodes.size(), "the node hint is past the end");
-        AreaNode* const hinted = area.nodes.data() + lookup.node_hint;
+        TARNWICK_ASSERT(node_hint_ <= area.nodes.size(), "the node hint is past the end");
+        AreaNode* const hinted = area.nodes.data() + node_hint_;
         if (hinted != area.nodes.data() + area.nodes.size() &&
             same_bits(hinted->address, address)) {
-            ++lookup.node_hint;
+            ++node_hint_;
             return *hinted;
         }
-        const std::uint32_t index = lookup_area_node(area, lookup, address);
-        lookup.node_hint = index + 1;
+        const std::uint32_t index = lookup_area_node(area, *last_lookup_, address);
+        node_hint_ = index + 1;
         return area.nodes[index];
     }
 
@@ -100,18 +100,20 @@ class TrafficTables {
 
   private:
     static constexpr std::uint32_t no_area = UINT32_MAX;
+    static constexpr std::uint32_t no_node_index = UINT32_MAX;
 
     // How an area's records are found. Statistics files list areas and nodes
     // in the same order day after day, so the area that followed last time,
     // and the node that followed the last one, are tried before any index.
-    // There is one per area, so it is kept small; the folded name stays
+    // There is one per area, so it is kept small (positions, not pointers;
+    // the node hint is kept once, for the area found last); the folded name stays
     // here all the same, so that an area met out of order costs one cache
     // miss to confirm rather than one for the entry and one for its name.
     struct AreaLookup {
         FoldedName key;  ///< the area's name folded: what lookups compare
-        /// Of the area's nodes, once it has more than a few: most areas never need one.
-        std::unique_ptr<PositionIndex> node_index;
-        std::uint32_t node_hint = 0;        ///< after the node found last; at most the node count
+        /// The index of the area's nodes in node_indexes_, once it has more
+        /// than a few: most areas never need one.
+        std::uint32_t node_index = no_node_index;
         std::uint32_t successor = no_area;  ///< the area found after this one last time
     };
 
@@ -122,6 +124,9 @@ class TrafficTables {
         AreaEntry entry;
         AreaLookup lookup;
     };
+    // libstdc++ gives a deque 512 bytes of elements at a time: five slots of
+    // 96 bytes where there were four of 104, a sixth less memory per area.
+    static_assert(sizeof(AreaSlot) <= 96, "an area slot outgrew a fifth of a deque chunk");
 
     // All four parts compared at once: an address is 8 bytes without padding.
     static bool same_bits(const NodeAddress& a, const NodeAddress& b) {
@@ -134,10 +139,12 @@ class TrafficTables {
         return &area == last_entry_ ? *last_lookup_ : lookup_by_name(area);
     }
     AreaLookup& lookup_by_name(const AreaEntry& area);
+    std::string_view stored_name(const FoldedName& key, std::string_view name);
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
     std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
     std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    PositionIndex& node_index(AreaLookup& lookup);
     void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
     std::uint32_t find_node_total_position(const NodeAddress& address) const;
@@ -167,11 +174,15 @@ class TrafficTables {
     // took a fifth of a run over 200,000 areas). Declared first, freed last;
     // every call that adds node records is given it.
     std::pmr::monotonic_buffer_resource arena_;
-    NameStore names_;                           // the areas' names
+    NameStore names_;                           // names that differ from their folded key
     std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
     PositionIndex area_index_;                  // of areas_, by key
     const AreaEntry* last_entry_ = nullptr;     // the area found last
     AreaLookup* last_lookup_ = nullptr;         // and its lookup aids
+    std::uint32_t node_hint_ = 0;               // after its node found last; at most its node count
+    // The node indexes of the areas that have one, on the heap: they double
+    // as they grow, and an arena would keep every outgrown table.
+    std::vector<PositionIndex> node_indexes_;
 
     std::vector<NodeTraffic> spills_;  // the counts that outgrew their node record
 

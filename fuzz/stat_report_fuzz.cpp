@@ -1,8 +1,11 @@
 // The input is a statistics file, read into the tables, totalled and
 // reported under settings with ignored nodes, hub areas, an ignored area and
 // an added node (see fuzz/corpus/stat_report for files that meet them). The
-// report is rendered as text, and as JSON and CSV into memory, where the JSON
-// must parse and the CSV must read as the table of the report's rows.
+// report is rendered as text, and as JSON, CSV and an HTML page into memory,
+// under a charset the input's length picks: the JSON must parse, the CSV must
+// read as the table of the report's rows, and the page must be well-formed
+// UTF-8 with no markup from an area name.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -21,11 +24,13 @@
 #include "property.hpp"
 #include "render/charset.hpp"
 #include "render/csv_report.hpp"
+#include "render/html_report.hpp"
 #include "render/json_report.hpp"
 #include "render/text_report.hpp"
 #include "report/report_model.hpp"
 #include "report/totals.hpp"
 #include "tool/ascii_case.hpp"
+#include "utf8_check.hpp"
 
 namespace {
 
@@ -92,19 +97,20 @@ void check_totals(const TrafficTables& tables, const Settings& settings,
 
 constexpr std::size_t csv_fields = 13;
 
-// An area name as the CSV table gives it: in UTF-8, its bytes read as
-// Latin-1, after an apostrophe when a spreadsheet would run it as a formula.
-std::string csv_name(std::string_view name) {
+// An area name as the CSV table gives it: in UTF-8, its bytes read under
+// `charset`, after an apostrophe when a spreadsheet would run it as a formula.
+std::string csv_name(std::string_view name, Charset charset) {
     const bool formula =
         !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
-    return (formula ? "'" : "") + to_utf8(name, Charset::latin1);
+    return (formula ? "'" : "") + to_utf8(name, charset);
 }
 
 // The CSV table reads back as the report's rows: the header, the total, an
 // area row per reported area carrying its name (in UTF-8, with the
 // apostrophe before a formula), the node rows
 // under it, and a node_total row per node.
-void check_csv(const std::string& text, const TrafficTables& tables, const Settings& settings) {
+void check_csv(const std::string& text, const TrafficTables& tables, const Settings& settings,
+               Charset charset) {
     fuzzing::CsvReader reader(text);
     fuzzing::CsvRecord record;
     const auto next = [&] {
@@ -122,11 +128,12 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     while (next()) {
         if (record[0] == "area") {
             while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
-            check(area != areas_end && record[1] == csv_name(area->name),
+            check(area != areas_end && record[1] == csv_name(area->name, charset),
                   "CSV area row differs from the area reported");
             current = &*area++;
         } else if (record[0] == "node") {
-            check(current != nullptr && record[1] == csv_name(current->name) && node_totals == 0,
+            check(current != nullptr && record[1] == csv_name(current->name, charset) &&
+                      node_totals == 0,
                   "CSV node row out of place");
         } else {
             check(record[0] == "node_total", "CSV record of no known type");
@@ -141,30 +148,126 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
           "CSV node_total rows differ from the node totals");
 }
 
-void report(ByteSource& source, const Settings& settings) {
+// Hands the figures on with every area name replaced by a plain one: the
+// page it is given has the real page's markup and no name in it.
+class PlainNames final : public ReportRenderer {
+  public:
+    explicit PlainNames(ReportRenderer& page) : page_(page) {}
+
+    void start() override { page_.start(); }
+    void report_begins(const ReportOpening& opening) override { page_.report_begins(opening); }
+    void area_begins(const AreaFigures& area) override { page_.area_begins(plain(area)); }
+    void node_row(const NodeRowFigures& row) override { page_.node_row(row); }
+    void area_ends(const AreaFigures& area) override { page_.area_ends(plain(area)); }
+    void largest_areas(const LargestAreasFigures& areas) override {
+        std::vector<LargeAreaFigures> largest(areas.largest.begin(), areas.largest.end());
+        for (LargeAreaFigures& area : largest) area.name = plain_name;
+        LargestAreasFigures plain_areas = areas;
+        plain_areas.largest = largest;
+        page_.largest_areas(plain_areas);
+    }
+    void node_totals_begin() override { page_.node_totals_begin(); }
+    void node_total(const NodeTotalFigures& total) override { page_.node_total(total); }
+    void bill(const BillFigures& bill) override { page_.bill(bill); }
+    void report_ends() override { page_.report_ends(); }
+
+  private:
+    static constexpr std::string_view plain_name = "AREA";
+
+    static AreaFigures plain(AreaFigures area) {
+        area.name = plain_name;
+        return area;
+    }
+
+    ReportRenderer& page_;
+};
+
+// A character the HTML syntax forbids in a document: a control that is not
+// white space, or a noncharacter (the decoder refuses surrogates).
+bool forbidden_in_html(char32_t c) {
+    if (c < 0x20) return c != '\t' && c != '\n' && c != '\f' && c != '\r';
+    return (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+std::size_t markup_bytes(std::string_view page) {
+    return static_cast<std::size_t>(std::count(page.begin(), page.end(), '<') +
+                                    std::count(page.begin(), page.end(), '>'));
+}
+
+// The page is UTF-8 that an HTML parser takes without an error and ends as a
+// page does.
+void check_html(std::string_view page) {
+    check(fuzzing::each_code_point(page, [](char32_t c) { return !forbidden_in_html(c); }),
+          "HTML page is not UTF-8 of allowed characters");
+    check(page.ends_with("</html>\n"), "HTML page does not end with </html>");
+}
+
+// Only a name with an angle bracket can make markup, and the second page
+// costs as much as the first: most inputs need none.
+bool any_name_with_brackets(const TrafficTables& tables) {
+    const auto areas = tables.areas();
+    return std::any_of(areas.begin(), areas.end(), [](const AreaEntry& area) {
+        return area.name.find_first_of("<>") != std::string::npos;
+    });
+}
+
+// The page has as many angle brackets as the same page rendered without the
+// names: no name's bytes became markup.
+void check_no_markup_from_names(const TrafficTables& tables, const Settings& settings,
+                                const StatFileOutcomes& stat_files, Charset charset,
+                                std::string_view page) {
+    testing::OutputCapture plain_out;
+    HtmlReport plain_html(plain_out.file(), charset);
+    PlainNames plain_names(plain_html);
+    plain_names.start();
+    compute_report(tables, settings, stat_files, plain_names);
+    check(markup_bytes(page) == markup_bytes(plain_out.text()),
+          "an area name made markup in the page");
+}
+
+// Whatever the bytes and charset of a name, it becomes well-formed UTF-8;
+// a name already in well-formed UTF-8 stays as it is under utf-8.
+void check_names_in_utf8(const TrafficTables& tables, Charset charset) {
+    for (const AreaEntry& area : tables.areas()) {
+        check(fuzzing::valid_utf8(to_utf8(area.name, charset)),
+              "a name not UTF-8 after conversion");
+        check(!fuzzing::valid_utf8(area.name) || to_utf8(area.name, Charset::utf8) == area.name,
+              "a UTF-8 name changed under utf-8");
+    }
+}
+
+void report(ByteSource& source, const Settings& settings, Charset charset) {
     // A fixed key: the same input must always take the same path, or the
     // gate's fixed seed would not give the same run twice.
     TrafficTables tables(HashKey{0x0706050403020100, 0x0F0E0D0C0B0A0908});
     read_stat_file(source, tables, settings);
     check_tables(tables, settings);
     check_totals(tables, settings, inbound_totals(tables, settings));
+    check_names_in_utf8(tables, charset);
 
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
     TextReport text(discard, true);  // as with "/f": the marker lines too
     testing::OutputCapture json_out;
     testing::OutputCapture csv_out;
+    testing::OutputCapture html_out;
     const StatFileOutcomes stat_files{{"fuzz.sta", true}};
-    JsonReport json(json_out.file());
-    CsvReport csv(csv_out.file());
-    for (ReportRenderer* renderer : std::initializer_list<ReportRenderer*>{&text, &json, &csv}) {
+    JsonReport json(json_out.file(), charset);
+    CsvReport csv(csv_out.file(), charset);
+    HtmlReport html(html_out.file(), charset);
+    for (ReportRenderer* renderer :
+         std::initializer_list<ReportRenderer*>{&text, &json, &csv, &html}) {
         renderer->start();
         compute_report(tables, settings, stat_files, *renderer);
     }
     std::fclose(discard);
 
     check(fuzzing::JsonCheck(json_out.text()).valid(), "JSON report does not parse");
-    check_csv(csv_out.text(), tables, settings);
+    check_csv(csv_out.text(), tables, settings, charset);
+    const std::string page = html_out.text();
+    check_html(page);
+    if (any_name_with_brackets(tables))
+        check_no_markup_from_names(tables, settings, stat_files, charset, page);
 }
 
 // The checkers must tell good from bad, or the properties above hold of anything.
@@ -177,6 +280,15 @@ void check_the_checkers() {
          {"", "{", "[1,]", "{\"a\": 1,}", "01", "1.", "\"\x01\"", "\"\xE9\"", "\"\xC0\xA9\"",
           "\"\\uDC00\"", "{\"a\": 1, \"a\": 2}", "[] []", "NaN", "\"\\x41\""}) {
         check(!fuzzing::JsonCheck(bad).valid(), "JSON checker takes what is not JSON");
+    }
+    for (const char* good : {"", "a\x7F", "\xC2\x80\xDF\xBF", "\xE0\xA0\x80\xED\x9F\xBF",
+                             "\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"}) {
+        check(fuzzing::valid_utf8(good), "UTF-8 decoder rejects UTF-8");
+    }
+    for (const char* bad :
+         {"\x80", "\xC0\xAF", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+          "\xF5\x80\x80\x80", "\xC3", "\xE2\x82", "\xC3\x28", "\xFF"}) {
+        check(!fuzzing::valid_utf8(bad), "UTF-8 decoder takes what is not UTF-8");
     }
     const auto records = fuzzing::read_csv("a,\"b,\"\"c\"\"\"\n\"\",\n");
     check(records && *records == std::vector<fuzzing::CsvRecord>{{"a", "b,\"c\""}, {"", ""}},
@@ -195,7 +307,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Settings settings = fuzz_settings();
+    // The length picks the charset: the first byte is a record's type, which
+    // the files that read share.
+    constexpr Charset charsets[] = {Charset::latin1, Charset::cp437,  Charset::cp850,
+                                    Charset::cp866,  Charset::koi8_r, Charset::utf8};
+    const Charset charset = charsets[size % std::size(charsets)];
     ByteSource source(std::span<const std::uint8_t>(data, size));
-    report(source, settings);
+    report(source, settings, charset);
     return 0;
 }

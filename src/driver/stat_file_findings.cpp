@@ -25,8 +25,9 @@ std::string beside_the_configuration(const std::string& name, const std::string&
     const std::filesystem::path beside = folder / path;
     std::error_code error;
     if (!std::filesystem::exists(beside, error)) return {};
+    // With '/' on every system, as the names in configurations are written.
     return " (names are taken from the current folder, not the configuration's: " +
-           quoted(beside.string()) + " exists)";
+           quoted(beside.generic_string()) + " exists)";
 }
 
 }  // namespace

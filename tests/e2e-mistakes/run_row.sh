@@ -20,6 +20,8 @@
 #   skip_as_root            the row cannot work for root (e.g. a file
 #                           without read permission): skipped (status 77),
 #                           and likewise on Windows, which has no such mode
+#   skip_on_windows         the row cannot happen on Windows, for the reason
+#                           the file gives: skipped (status 77) there
 #
 # A cross build runs the program through TARNWICK_EMULATOR; with
 # TARNWICK_TARGET=windows the report's line feeds are expected as CR LF, as
@@ -35,6 +37,10 @@ fi
 target=${TARNWICK_TARGET:-native}
 if [ -f "$row_dir/skip_as_root" ] && [ "$target" = windows ]; then
     echo "skipped on windows: no file there lacks read permission this way"
+    exit $skipped
+fi
+if [ -f "$row_dir/skip_on_windows" ] && [ "$target" = windows ]; then
+    echo "skipped on windows: $(cat "$row_dir/skip_on_windows")"
     exit $skipped
 fi
 emulator=()

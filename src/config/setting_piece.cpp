@@ -38,11 +38,20 @@ std::string echo_form(const NodeAddress& a) {
                      as_signed(a.point));
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built by appending: g++ 12 at -O3 misreads "'" + std::string as an overlapping copy.
+std::string quoted(std::string_view text) {
+    std::string quote = "'";
+    quote.append(text);
+    quote += '\'';
+    return quote;
+}
 
 std::string quoted_list(const std::vector<std::string>& tokens) {
     std::string list;
-    for (const std::string& token : tokens) list += (list.empty() ? "" : " ") + quoted(token);
+    for (const std::string& token : tokens) {
+        if (!list.empty()) list += ' ';
+        list += quoted(token);
+    }
     return list;
 }
 

@@ -7,6 +7,7 @@
 
 #include "format/read_buffer.hpp"
 #include "tool/mapped_file.hpp"
+#include "tool/read_ahead.hpp"
 
 namespace tarnwick {
 
@@ -26,8 +27,13 @@ class ByteSource {
 
     /// Reads an open stream, mapped or through `buffer`, which no other
     /// ByteSource may use at the same time; the stream must be handed over
-    /// before any other I/O on it.
-    ByteSource(std::FILE* file, ReadBuffer& buffer);
+    /// before any other I/O on it. With `ahead`, which must outlive it, the
+    /// next window of a mapped file is mapped early and brought in on
+    /// another thread.
+    ByteSource(std::FILE* file, ReadBuffer& buffer, ReadAhead* ahead = nullptr);
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
+    ~ByteSource();
     /// Reads bytes already in memory (tests, fuzzing).
     explicit ByteSource(std::span<const std::uint8_t> bytes);
 
@@ -55,6 +61,9 @@ class ByteSource {
     std::size_t available() const { return static_cast<std::size_t>(end_ - position_); }
     bool refill();
     bool map_next_window();
+    MappedView window_from(std::uint64_t next, std::uint64_t& start);
+    void map_ahead();
+    void release(MappedView window);
     bool read_from_here();
     bool read_more();
     const std::uint8_t* take_after_refill(std::size_t count);
@@ -66,6 +75,9 @@ class ByteSource {
     const std::uint8_t* end_ = nullptr;
     std::uint64_t delivered_ = 0;  ///< bytes that have entered the buffer or the window
     MappedView window_;
+    ReadAhead* ahead_ = nullptr;
+    MappedView next_window_;  ///< mapped early, with `ahead_`: it starts at `next_start_`
+    std::uint64_t next_start_ = 0;
     std::uint64_t mapped_size_ = 0;  ///< the file's size while it is mapped; 0 when read
 };
 

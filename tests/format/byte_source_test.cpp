@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../tool/scratch_file.hpp"
@@ -65,36 +66,6 @@ Bytes walk(ByteSource& source, const Walk& how) {
     return got;
 }
 
-class MappedReading : public ::testing::TestWithParam<Walk> {};
-
-// A regular file is read through windows of a mapping: every take, run and
-// skip across a window's edge, and the short take at the end, must give
-// what the same bytes give from memory.
-TEST_P(MappedReading, ReadsAsTheSameBytesInMemory) {
-    const Walk& how = GetParam();
-    const std::string content = numbered_bytes(how.file_size);
-    const ScratchFile scratch(content);
-    const FileHandle file = open_for_reading(scratch.path());
-    ASSERT_TRUE(file);
-    ReadBuffer buffer;
-    ByteSource from_file(file.get(), buffer);
-    ByteSource from_memory(
-        std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
-
-    EXPECT_TRUE(walk(from_file, how) == walk(from_memory, how));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ByteSource, MappedReading,
-    ::testing::Values(Walk{"smaller_than_a_window", 100'003, 13, 1001},
-                      Walk{"one_window_exactly", window, 40, 4096},
-                      Walk{"one_byte_past_a_window", window + 1, 7, 65'537},
-                      Walk{"takes_straddle_windows", 2 * window + window / 2, 4093, 333'333},
-                      Walk{"take_as_large_as_the_buffer", 2 * window + 5, ByteSource::buffer_size,
-                           1},
-                      Walk{"skips_past_whole_windows", 3 * window + 17, 24, window + 3}),
-    [](const auto& test) { return std::string(test.param.name); });
-
 // The bytes left from `source`, one take at a time.
 Bytes rest_of(ByteSource& source) {
     Bytes rest;
@@ -104,6 +75,60 @@ Bytes rest_of(ByteSource& source) {
 
 Bytes first_bytes(const std::string& content, std::size_t count) {
     return Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+// A walk, and whether a second thread reads the windows ahead.
+class MappedReading : public ::testing::TestWithParam<std::tuple<Walk, bool>> {};
+
+// A regular file is read through windows of a mapping: every take, run and
+// skip across a window's edge, and the short take at the end, must give
+// what the same bytes give from memory, with the next window mapped early
+// or not.
+TEST_P(MappedReading, ReadsAsTheSameBytesInMemory) {
+    const auto& [how, read_ahead] = GetParam();
+    const std::string content = numbered_bytes(how.file_size);
+    const ScratchFile scratch(content);
+    const FileHandle file = open_for_reading(scratch.path());
+    ASSERT_TRUE(file);
+    ReadBuffer buffer;
+    ReadAhead ahead;
+    ByteSource from_file(file.get(), buffer, read_ahead ? &ahead : nullptr);
+    ByteSource from_memory(
+        std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+
+    EXPECT_TRUE(walk(from_file, how) == walk(from_memory, how));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByteSource, MappedReading,
+    ::testing::Combine(
+        ::testing::Values(
+            Walk{"smaller_than_a_window", 100'003, 13, 1001},
+            Walk{"one_window_exactly", window, 40, 4096},
+            Walk{"one_byte_past_a_window", window + 1, 7, 65'537},
+            Walk{"takes_straddle_windows", 2 * window + window / 2, 4093, 333'333},
+            Walk{"take_as_large_as_the_buffer", 2 * window + 5, ByteSource::buffer_size, 1},
+            Walk{"skips_past_whole_windows", 3 * window + 17, 24, window + 3},
+            Walk{"skips_within_the_window_ahead", 4 * window + 3, 70'001, window / 2 + 1}),
+        ::testing::Bool()),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) +
+               (std::get<1>(test.param) ? "_read_ahead" : "");
+    });
+
+// Files read one after another share the thread that reads ahead; each gives
+// its own bytes, whatever the thread still has to do for the one before.
+TEST(ByteSource, FilesInTurnShareTheThreadThatReadsAhead) {
+    ReadAhead ahead;
+    for (const std::size_t size : {3 * window + 1, window / 3, 2 * window + 4097}) {
+        const std::string content = numbered_bytes(size);
+        const ScratchFile scratch(content);
+        const FileHandle file = open_for_reading(scratch.path());
+        ASSERT_TRUE(file);
+        ReadBuffer buffer;
+        ByteSource source(file.get(), buffer, &ahead);
+        EXPECT_TRUE(rest_of(source) == first_bytes(content, size)) << size << " bytes";
+    }
 }
 
 // A file cut short while it is read must not be touched through a mapping

@@ -191,7 +191,10 @@ class TrafficTables {
     // instructions of a run over 200,000 areas). Its records are few, one per
     // distinct address, so the copy a doubling holds for a moment is small.
     std::vector<BilledNode> node_totals_;
-    PositionIndex node_total_index_;  // of node_totals_, by address
+    // Of node_totals_, by address. The node hash is one to one (a product
+    // with an odd multiplier), so a slot's whole hash confirms a hit without
+    // a read of the record: each new area node asks here.
+    HashPositionIndex node_total_index_;
     CountOverflows overflows_;
 };
 

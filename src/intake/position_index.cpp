@@ -17,12 +17,15 @@ std::size_t slots_for(std::size_t count) { return std::bit_ceil(std::max(least_s
 
 }  // namespace
 
-// Fibonacci hashing spreads any key hash, even a packed address, over the top bits.
-std::uint32_t PositionIndex::tag_of(std::uint64_t hash) {
-    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15ull) >> 32);
+// Fibonacci hashing spreads any key hash, even a packed address, over the
+// top bits; an odd multiplier maps hashes one to one.
+template <std::unsigned_integral Tag>
+Tag BasicPositionIndex<Tag>::tag_of(std::uint64_t hash) {
+    return static_cast<Tag>((hash * 0x9E3779B97F4A7C15ull) >> (64 - tag_bits));
 }
 
-void PositionIndex::place(Slot slot) {
+template <std::unsigned_integral Tag>
+void BasicPositionIndex<Tag>::place(Slot slot) {
     std::size_t at = first_slot(slot.tag);
     while (slots_[at].position != none) {
         TARNWICK_ASSERT(slots_[at] != slot, "a position added twice under one hash");
@@ -32,33 +35,41 @@ void PositionIndex::place(Slot slot) {
 }
 
 // The new table is allocated before the old one changes.
-void PositionIndex::resize(std::size_t slot_count) {
+template <std::unsigned_integral Tag>
+void BasicPositionIndex<Tag>::resize(std::size_t slot_count) {
     TARNWICK_ASSERT(std::has_single_bit(slot_count), "the slot count is a power of two");
     std::vector<Slot> old(slot_count);
     old.swap(slots_);
-    tag_shift_ = 32 - static_cast<unsigned>(std::countr_zero(slot_count));
+    tag_shift_ = tag_bits - static_cast<unsigned>(std::countr_zero(slot_count));
     for (const Slot& slot : old) {
         if (slot.position != none) place(slot);
     }
 }
 
-void PositionIndex::add(std::uint64_t hash, std::uint32_t position) {
+template <std::unsigned_integral Tag>
+void BasicPositionIndex<Tag>::add(std::uint64_t hash, std::uint32_t position) {
     TARNWICK_ASSERT(position != none, "the position that marks an empty slot");
     make_room(count_ + 1);
     place({position, tag_of(hash)});
     ++count_;
 }
 
-void PositionIndex::make_room(std::size_t count) {
+template <std::unsigned_integral Tag>
+void BasicPositionIndex<Tag>::make_room(std::size_t count) {
     if (count * 4 > slots_.size() * 3) resize(slots_for(count));
 }
 
-void PositionIndex::reserve(std::size_t count) {
+template <std::unsigned_integral Tag>
+void BasicPositionIndex<Tag>::reserve(std::size_t count) {
     if (slots_for(count) > slots_.size()) resize(slots_for(count));
 }
 
-void PositionIndex::prefetch_slots() const {
+template <std::unsigned_integral Tag>
+void BasicPositionIndex<Tag>::prefetch_slots() const {
     prefetch(slots_.data(), slots_.size() * sizeof(Slot));
 }
+
+template class BasicPositionIndex<std::uint32_t>;
+template class BasicPositionIndex<std::uint64_t>;
 
 }  // namespace tarnwick

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tarnwick {
@@ -10,7 +12,12 @@ namespace tarnwick {
 /// of their key: open addressing with linear probing. A slot holds a
 /// position and a tag of its hash, so a probe touches a record only when the
 /// tags agree, and no record costs an allocation of its own.
-class PositionIndex {
+///
+/// A 32-bit tag keeps a slot at 8 bytes. A 64-bit tag is the whole hash,
+/// mixed one to one: where the hash is itself one to one in the key, a tag
+/// that agrees is a hit, and find_by_hash() never touches a record.
+template <std::unsigned_integral Tag>
+class BasicPositionIndex {
   public:
     static constexpr std::uint32_t none = UINT32_MAX;
 
@@ -18,12 +25,19 @@ class PositionIndex {
     template <typename Matches>
     std::uint32_t find(std::uint64_t hash, Matches matches) const {
         if (slots_.empty()) return none;
-        const std::uint32_t tag = tag_of(hash);
+        const Tag tag = tag_of(hash);
         for (std::size_t slot = first_slot(tag);; slot = (slot + 1) & mask()) {
             const Slot& probe = slots_[slot];
             if (probe.position == none) return none;
             if (probe.tag == tag && matches(probe.position)) return probe.position;
         }
+    }
+
+    /// The position added with `hash`, or `none`: for hashes that are one to
+    /// one in their keys.
+    std::uint32_t find_by_hash(std::uint64_t hash) const
+        requires(std::numeric_limits<Tag>::digits == 64) {
+        return find(hash, [](std::uint32_t) { return true; });
     }
 
     /// Adds a position that find() did not find. Throws only where
@@ -42,22 +56,32 @@ class PositionIndex {
     void prefetch_slots() const;
 
   private:
+    static constexpr unsigned tag_bits = std::numeric_limits<Tag>::digits;
+
     struct Slot {
         std::uint32_t position = none;
-        std::uint32_t tag = 0;  ///< the top half of the mixed hash; its top bits pick the slot
+        Tag tag = 0;  ///< the top bits of the mixed hash; its own top bits pick the slot
 
         friend bool operator==(const Slot&, const Slot&) = default;
     };
 
-    static std::uint32_t tag_of(std::uint64_t hash);
+    static Tag tag_of(std::uint64_t hash);
     std::size_t mask() const { return slots_.size() - 1; }
-    std::size_t first_slot(std::uint32_t tag) const { return tag >> tag_shift_; }
+    std::size_t first_slot(Tag tag) const { return static_cast<std::size_t>(tag >> tag_shift_); }
     void place(Slot slot);
     void resize(std::size_t slot_count);
 
     std::vector<Slot> slots_;  ///< a power of two in size, at most three quarters full
     std::size_t count_ = 0;
-    unsigned tag_shift_ = 32;
+    unsigned tag_shift_ = tag_bits;
 };
+
+extern template class BasicPositionIndex<std::uint32_t>;
+extern template class BasicPositionIndex<std::uint64_t>;
+
+/// The index of most tables: 8 bytes a slot.
+using PositionIndex = BasicPositionIndex<std::uint32_t>;
+/// An index that confirms a hit in its own slot, at 16 bytes a slot.
+using HashPositionIndex = BasicPositionIndex<std::uint64_t>;
 
 }  // namespace tarnwick

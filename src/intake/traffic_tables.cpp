@@ -163,9 +163,7 @@ void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
 }
 
 std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {
-    return node_total_index_.find(node_hash(address), [&](std::uint32_t i) {
-        return same_bits(node_totals_[i].address, address);
-    });
+    return node_total_index_.find_by_hash(node_hash(address));
 }
 
 // The pair is copied out before the node changes: a failed allocation

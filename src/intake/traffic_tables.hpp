@@ -21,6 +21,7 @@
 #include "intake/position_index.hpp"
 #include "tool/assert.hpp"
 #include "tool/keyed_hash.hpp"
+#include "tool/large_blocks.hpp"
 
 namespace tarnwick {
 
@@ -172,8 +173,11 @@ class TrafficTables {
     // from a few large blocks, freed at once at the end, rather than one heap
     // block per area, each with its header and each freed on its own (that
     // took a fifth of a run over 200,000 areas). Declared first, freed last;
-    // every call that adds node records is given it.
-    std::pmr::monotonic_buffer_resource arena_;
+    // every call that adds node records is given it. Its large blocks come
+    // in huge pages where the system has them: a run over 200,000 areas
+    // spent a quarter of its time faulting in small pages.
+    LargeBlockResource large_blocks_;
+    std::pmr::monotonic_buffer_resource arena_{&large_blocks_};
     NameStore names_;                           // names that differ from their folded key
     std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
     PositionIndex area_index_;                  // of areas_, by key
@@ -191,7 +195,10 @@ class TrafficTables {
     // instructions of a run over 200,000 areas). Its records are few, one per
     // distinct address, so the copy a doubling holds for a moment is small.
     std::vector<BilledNode> node_totals_;
-    PositionIndex node_total_index_;  // of node_totals_, by address
+    // Of node_totals_, by address. The node hash is one to one (a product
+    // with an odd multiplier), so a slot's whole hash confirms a hit without
+    // a read of the record: each new area node asks here.
+    HashPositionIndex node_total_index_;
     CountOverflows overflows_;
 };
 

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "render/hundredths.hpp"
 
 namespace tarnwick {
 namespace {
@@ -90,18 +93,22 @@ void LineBuffer::zero_padded_fixed(double value, std::size_t width) {
     fixed_field(value, width, '0');
 }
 
-// std::to_chars with a precision gives what printf's "%.2f" gives in the C
-// locale; only the padding is left to do. Zeros go between the sign and the
-// digits, spaces before the sign.
+// The exact hundredths give the digits for all but the far ends of the
+// double range, where std::to_chars with a precision gives what printf's
+// "%.2f" gives in the C locale. Zeros go between the sign and the digits,
+// spaces before the sign.
 void LineBuffer::fixed_field(double value, std::size_t width, char pad) {
-    if (!std::isfinite(value)) {
-        text(fixed_by_printf(value, width, pad));
-        return;
-    }
     char chars[fixed_room];
-    const auto [end, error] =
-        std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 2);
-    if (error != std::errc{}) {
+    char* end = chars;
+    if (const std::optional<std::uint64_t> hundredths = rounded_hundredths(value)) {
+        if (std::signbit(value)) *end++ = '-';
+        end = std::to_chars(end, chars + sizeof chars, *hundredths / 100).ptr;
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + *hundredths % 100 / 10);
+        *end++ = static_cast<char>('0' + *hundredths % 10);
+    } else if (std::isfinite(value)) {
+        end = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 2).ptr;
+    } else {
         text(fixed_by_printf(value, width, pad));
         return;
     }

@@ -64,7 +64,7 @@ class Draws {
     std::uint64_t divisor() { return std::max<std::uint64_t>(counter(), 1); }
 
     double share() {
-        switch (byte() % 5) {
+        switch (byte() % 8) {
             case 0:
                 return std::bit_cast<double>(bits(64));  // NaNs, infinities, subnormals
             case 1: {                                    // the report's own formula
@@ -80,6 +80,20 @@ class Draws {
                 const double tie = static_cast<double>(bits(24)) / 1000.0;
                 return std::nextafter(tie, byte() % 2 == 0 ? 0.0 : 1e300);
             }
+            case 4: {  // a few steps either side of the end of exact hundredths
+                double value = 0x1p64 / 100;
+                const double toward = byte() % 2 == 0 ? 0.0 : 1e300;
+                for (int steps = byte() % 4; steps > 0; --steps)
+                    value = std::nextafter(value, toward);
+                return byte() % 2 == 0 ? value : -value;
+            }
+            case 5: {  // exponents within the range of exact hundredths, either sign
+                const std::uint64_t exponent = 1023 - 70 + byte() % 130;
+                const std::uint64_t rest = bits(64) & ~(std::uint64_t{0x7ff} << 52);
+                return std::bit_cast<double>(rest | exponent << 52);
+            }
+            case 6:  // exact binary ties on a half hundredth, either sign
+                return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits(32))) / 8.0;
             default:
                 return static_cast<double>(bits(64));  // wide whole numbers
         }

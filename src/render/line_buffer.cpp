@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
+
+#include "render/hundredths.hpp"
 
 namespace tarnwick {
 namespace {
@@ -34,6 +38,11 @@ char* decimal_chars(char* first, char* last, Wide value) {
     return low_last;
 }
 
+// Fields written in place are padded to at most this width; wider ones take
+// the long way.
+constexpr std::size_t widest_padding = 32;
+static_assert(address_room + widest_padding <= LineBuffer::piece_room);
+
 // The report's own conversion, for what to_chars is not asked to do: NaNs and
 // infinities, whose spelling and padding are the C library's to choose.
 std::string fixed_by_printf(double value, std::size_t width, char pad) {
@@ -53,6 +62,24 @@ std::string fixed_by_printf(double value, std::size_t width, char pad) {
 
 }  // namespace
 
+// The characters of a number, with room after them for a copy of fixed size.
+struct LineBuffer::NumberChars {
+    char chars[24] = {};
+    std::size_t size = 0;
+
+    explicit NumberChars(std::uint64_t value)
+        : size(static_cast<std::size_t>(std::to_chars(chars, std::end(chars), value).ptr - chars)) {
+    }
+
+    // A point and the two decimals of a count of hundredths below 100.
+    void add_hundredths(unsigned hundredths) {
+        chars[size] = '.';
+        chars[size + 1] = static_cast<char>('0' + hundredths / 10);
+        chars[size + 2] = static_cast<char>('0' + hundredths % 10);
+        size += 3;
+    }
+};
+
 LineBuffer::LineBuffer(std::FILE* out, std::size_t capacity)
     : out_(out),
       capacity_(std::max<std::size_t>(capacity, 1)),
@@ -71,12 +98,20 @@ void LineBuffer::right(std::string_view text, std::size_t width) {
 }
 
 void LineBuffer::decimal(Wide value, std::size_t width) {
+    if (value <= UINT64_MAX) {
+        number_field(NumberChars(static_cast<std::uint64_t>(value)), false, width, ' ');
+        return;
+    }
     char digits[digits_room];
     const char* end = decimal_chars(digits, digits + sizeof digits, value);
     right(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
 }
 
 void LineBuffer::zero_padded(Wide value, std::size_t width) {
+    if (value <= UINT64_MAX) {
+        number_field(NumberChars(static_cast<std::uint64_t>(value)), false, width, '0');
+        return;
+    }
     char digits[digits_room];
     const char* end = decimal_chars(digits, digits + sizeof digits, value);
     const auto size = static_cast<std::size_t>(end - digits);
@@ -90,36 +125,67 @@ void LineBuffer::zero_padded_fixed(double value, std::size_t width) {
     fixed_field(value, width, '0');
 }
 
-// std::to_chars with a precision gives what printf's "%.2f" gives in the C
-// locale; only the padding is left to do. Zeros go between the sign and the
-// digits, spaces before the sign.
+// The exact hundredths give the characters for all but the far ends of the
+// double range, where std::to_chars with a precision gives what printf's
+// "%.2f" gives in the C locale.
 void LineBuffer::fixed_field(double value, std::size_t width, char pad) {
-    if (!std::isfinite(value)) {
-        text(fixed_by_printf(value, width, pad));
-        return;
-    }
-    char chars[fixed_room];
-    const auto [end, error] =
-        std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 2);
-    if (error != std::errc{}) {
-        text(fixed_by_printf(value, width, pad));
-        return;
-    }
-    const auto size = static_cast<std::size_t>(end - chars);
-    if (size >= width) {
-        append(chars, size);
-    } else if (pad == ' ') {
-        fill(' ', width - size);
-        append(chars, size);
+    if (const std::optional<std::uint64_t> hundredths = rounded_hundredths(value)) {
+        NumberChars number(*hundredths / 100);
+        number.add_hundredths(static_cast<unsigned>(*hundredths % 100));
+        number_field(number, std::signbit(value), width, pad);
+    } else if (std::isfinite(value)) {
+        char chars[fixed_room];
+        const char* end =
+            std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 2).ptr;
+        const bool negative = chars[0] == '-';
+        padded(
+            std::string_view(chars, static_cast<std::size_t>(end - chars)).substr(negative ? 1 : 0),
+            negative, width, pad);
     } else {
-        const std::size_t sign = chars[0] == '-' ? 1 : 0;
-        append(chars, sign);
-        fill('0', width - size);
-        append(chars + sign, size - sign);
+        text(fixed_by_printf(value, width, pad));
     }
 }
 
+// Right-aligned in `width` as printf pads a number: spaces before the sign,
+// zeros between the sign and the characters. Where the buffer has room, the
+// field is written in place with copies of fixed size, which need no library
+// call; the bytes they touch past the field are overwritten by the next
+// piece or never written out.
+void LineBuffer::number_field(const NumberChars& number, bool negative, std::size_t width,
+                              char pad) {
+    static_assert(widest_padding + 1 + sizeof number.chars <= piece_room);
+    char* const first = width <= widest_padding ? room() : nullptr;
+    if (first == nullptr) {
+        padded(std::string_view(number.chars, number.size), negative, width, pad);
+        return;
+    }
+    const std::size_t sign = negative ? 1 : 0;
+    const std::size_t size = sign + number.size;
+    const std::size_t padding = width > size ? width - size : 0;
+    std::memset(first, pad, widest_padding);
+    if (negative) first[pad == '0' ? 0 : padding] = '-';
+    std::memcpy(first + sign + padding, number.chars, sizeof number.chars);
+    size_ += padding + size;
+}
+
+// The same field by appending, for a buffer of any size.
+void LineBuffer::padded(std::string_view chars, bool negative, std::size_t width, char pad) {
+    const std::size_t size = chars.size() + (negative ? 1 : 0);
+    const std::size_t padding = width > size ? width - size : 0;
+    if (pad != '0') fill(pad, padding);
+    if (negative) text("-");
+    if (pad == '0') fill('0', padding);
+    append(chars.data(), chars.size());
+}
+
 void LineBuffer::percentage(const Percentage& percentage, std::size_t width, char pad) {
+    if (percentage.whole <= UINT64_MAX) {
+        NumberChars number(static_cast<std::uint64_t>(percentage.whole));
+        number.add_hundredths(percentage.hundredths);
+        // The width pads the whole part: the decimals come on top of it.
+        number_field(number, false, width == 0 ? 0 : width + 3, pad);
+        return;
+    }
     if (pad == '0') {
         zero_padded(percentage.whole, width);
     } else {
@@ -153,6 +219,12 @@ void LineBuffer::amount(std::uint64_t units, unsigned decimals, std::size_t widt
 }
 
 void LineBuffer::address(const NodeAddress& address, std::size_t width) {
+    if (char* const first = width <= widest_padding ? room() : nullptr) {
+        char* const end = address_chars(first, address);
+        std::memset(end, ' ', widest_padding);
+        size_ += std::max(static_cast<std::size_t>(end - first), width);
+        return;
+    }
     char chars[address_room];
     const char* end = address_chars(chars, address);
     left(std::string_view(chars, static_cast<std::size_t>(end - chars)), width);

@@ -25,6 +25,9 @@ namespace tarnwick {
 class LineBuffer {
   public:
     static constexpr std::size_t default_capacity = std::size_t{64} * 1024;
+    /// The bytes a piece written straight into the buffer may touch: its
+    /// padding, its characters and the rest of a fixed-size copy after them.
+    static constexpr std::size_t piece_room = 64;
 
     /// `capacity` is the number of bytes gathered before a write; any size
     /// of at least 1 gives the same output, only in more or fewer writes.
@@ -71,6 +74,11 @@ class LineBuffer {
     void flush();
 
   private:
+    struct NumberChars;
+
+    /// Where a piece of up to `piece_room` bytes may be written straight
+    /// into the buffer, or nullptr when too little of it is left.
+    char* room() { return capacity_ - size_ >= piece_room ? buffer_.get() + size_ : nullptr; }
     // Inline, because nearly every piece fits and most have a constant size;
     // only the piece that fills the buffer takes the long way.
     void append(const char* bytes, std::size_t size) {
@@ -92,6 +100,8 @@ class LineBuffer {
     void append_in_parts(const char* bytes, std::size_t size);
     void fill_in_parts(char c, std::size_t count);
     void fixed_field(double value, std::size_t width, char pad);
+    void number_field(const NumberChars& number, bool negative, std::size_t width, char pad);
+    void padded(std::string_view chars, bool negative, std::size_t width, char pad);
     void write_gathered();
 
     std::FILE* out_;

@@ -19,8 +19,16 @@ unsigned percent_hundredths(std::uint64_t a, std::uint64_t b) {
     return static_cast<unsigned>(Wide{a} * 10000 / b % 100);
 }
 
+// One division gives both parts: a * 10000 / b, truncated, holds the
+// truncated a * 100 / b in its hundreds.
 Percentage percent_of(std::uint64_t a, std::uint64_t b) {
-    return {percent_whole(a, b), percent_hundredths(a, b)};
+    TARNWICK_ASSERT(b != 0, "a percentage of nothing");
+    if (a <= narrow_limit) {
+        const std::uint64_t hundredths = a * 10000 / b;
+        return {hundredths / 100, static_cast<unsigned>(hundredths % 100)};
+    }
+    const Wide hundredths = Wide{a} * 10000 / b;
+    return {hundredths / 100, static_cast<unsigned>(hundredths % 100)};
 }
 
 Percentage percent_of_sum(std::uint64_t part, Wide sum) {

@@ -18,13 +18,23 @@ std::optional<Percentage> share_of_total(std::uint64_t part, std::uint64_t total
     return percent_of(part, total);
 }
 
+// An area's part of all inbound traffic, bytes and messages: the factors its
+// node rows share.
+struct InboundParts {
+    double bytes = 0.0;
+    double msgs = 0.0;
+};
+
+InboundParts inbound_parts(const AreaEntry& area, const InboundTotals& totals) {
+    return {static_cast<double>(area.bytes_in) / static_cast<double>(totals.bytes_in),
+            static_cast<double>(area.msgs_in) / static_cast<double>(totals.msgs_in)};
+}
+
 // The node's part of the area's outbound traffic times the area's part of all
 // inbound traffic, as a percentage. The order of evaluation decides the last
 // bit, and so how a share on a half hundredth prints: keep it.
-double cost_share(std::uint64_t node_out, std::uint64_t area_out, std::uint64_t area_in,
-                  std::uint64_t total_in) {
+double cost_share(std::uint64_t node_out, std::uint64_t area_out, double area_part) {
     const double node_part = static_cast<double>(node_out) / static_cast<double>(area_out);
-    const double area_part = static_cast<double>(area_in) / static_cast<double>(total_in);
     return (node_part * area_part) * 100.0;
 }
 
@@ -48,17 +58,16 @@ AreaFigures area_figures(const AreaEntry& area, const OutboundSums& sent,
     return figures;
 }
 
-NodeRowFigures node_row_figures(const AreaEntry& area, const OutboundSums& sent,
-                                const NodeAddress& address, const NodeTraffic& node,
-                                const InboundTotals& totals) {
+NodeRowFigures node_row_figures(const OutboundSums& sent, const InboundParts& parts,
+                                const NodeAddress& address, const NodeTraffic& node) {
     NodeRowFigures row;
     row.address = address;
     row.bytes_out = bytes_of(node.bytes_out);
     row.msgs_out = node.msgs_out;
     row.bytes_part = percent_of(node.bytes_out, sent.bytes_out);
     row.msgs_part = percent_of(node.msgs_out, sent.msgs_out);
-    row.bytes_cost = cost_share(node.bytes_out, sent.bytes_out, area.bytes_in, totals.bytes_in);
-    row.msgs_cost = cost_share(node.msgs_out, sent.msgs_out, area.msgs_in, totals.msgs_in);
+    row.bytes_cost = cost_share(node.bytes_out, sent.bytes_out, parts.bytes);
+    row.msgs_cost = cost_share(node.msgs_out, sent.msgs_out, parts.msgs);
     return row;
 }
 
@@ -117,13 +126,16 @@ class ReportWalk {
         if (sent.held) held_.note({&area, std::nullopt});
         const AreaFigures figures = area_figures(area, sent, totals_);
         sink_.area_begins(figures);
+        // The divisions have no divisor of 0 where there is a node table.
+        const InboundParts parts =
+            figures.has_node_table ? inbound_parts(area, totals_) : InboundParts{};
         for (const AreaNode& node : area.nodes_newest_first()) {
             // Every area node knows where its BilledNode stands.
             CostSums& sums = sums_[node.node_total];
             const NodeTraffic traffic = tables_.traffic(node);
             add_count(sums.bytes_out, traffic.bytes_out, sums.held);
             add_count(sums.msgs_out, traffic.msgs_out, sums.held);
-            if (figures.has_node_table) node_row(area, sent, node.address, traffic, sums);
+            if (figures.has_node_table) node_row(sent, parts, node.address, traffic, sums);
         }
         sink_.area_ends(figures);
     }
@@ -146,9 +158,9 @@ class ReportWalk {
     const CountOverflows& held() const { return held_; }
 
   private:
-    void node_row(const AreaEntry& area, const OutboundSums& sent, const NodeAddress& address,
+    void node_row(const OutboundSums& sent, const InboundParts& parts, const NodeAddress& address,
                   const NodeTraffic& traffic, CostSums& sums) {
-        const NodeRowFigures row = node_row_figures(area, sent, address, traffic, totals_);
+        const NodeRowFigures row = node_row_figures(sent, parts, address, traffic);
         sums.bytes += row.bytes_cost;
         sums.msgs += row.msgs_cost;
         sink_.node_row(row);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -238,6 +241,88 @@ TEST(LineBuffer, ZeroPaddedFixedPadsLikePrintfInAnyWidth) {
                   }),
                   std::string(expected, static_cast<std::size_t>(length)))
             << v;
+    }
+}
+
+std::string printed_fixed(double value, std::size_t width, char pad) {
+    char text[400];
+    const int length =
+        pad == '0' ? std::snprintf(text, sizeof text, "%0*.02f", static_cast<int>(width), value)
+                   : std::snprintf(text, sizeof text, "%*.02f", static_cast<int>(width), value);
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+void write_fixed(LineBuffer& line, double value, std::size_t width, char pad) {
+    if (pad == '0') {
+        line.zero_padded_fixed(value, width);
+    } else {
+        line.fixed(value, width);
+    }
+}
+
+// Where the exact hundredths meet printf's rounding: exact binary ties, the
+// decimal ties binary cannot hold, the ends of the 64-bit range of
+// hundredths, and values that round to a signed zero.
+TEST(LineBuffer, FixedMatchesPrintfOnTheEdgesOfRounding) {
+    const double largest_exact = std::nextafter(0x1p64 / 100, 0.0);
+    for (const double v : {0.125,
+                           0.375,
+                           2.5 / 100,
+                           1.005,
+                           2.675,
+                           0.015,
+                           99.995,
+                           100.0,
+                           largest_exact,
+                           0x1p64 / 100,
+                           std::nextafter(0x1p64 / 100, DBL_MAX),
+                           -largest_exact,
+                           std::numeric_limits<double>::denorm_min(),
+                           DBL_MIN,
+                           -0.0,
+                           -0.001,
+                           -0.005,
+                           -0.0050000001,
+                           1e-300,
+                           1e16,
+                           9.5,
+                           123.455,
+                           1e17}) {
+        for (const char pad : {' ', '0'}) {
+            for (const std::size_t width : {0u, 5u, 6u, 9u}) {
+                EXPECT_EQ(buffered([&](LineBuffer& line) { write_fixed(line, v, width, pad); }),
+                          printed_fixed(v, width, pad))
+                    << v << " pad '" << pad << "' width " << width;
+            }
+        }
+    }
+}
+
+// Doubles from random bits, once as they come (mostly far outside the range
+// of exact hundredths) and once with the exponent drawn within it.
+TEST(LineBuffer, FixedMatchesPrintfForRandomDoubles) {
+    std::mt19937_64 random(1992);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        values.push_back(std::bit_cast<double>(bits));
+        const std::uint64_t exponent = 1023 - 70 + random() % 130;
+        values.push_back(
+            std::bit_cast<double>((bits & ~(std::uint64_t{0x7ff} << 52)) | exponent << 52));
+    }
+    for (const char pad : {' ', '0'}) {
+        const std::string written = buffered([&](LineBuffer& line) {
+            for (const double v : values) {
+                write_fixed(line, v, 6, pad);
+                line.text("\n");
+            }
+        });
+        std::istringstream lines(written);
+        std::string line;
+        for (const double v : values) {
+            std::getline(lines, line);
+            ASSERT_EQ(line, printed_fixed(v, 6, pad)) << std::hexfloat << v;
+        }
     }
 }
 

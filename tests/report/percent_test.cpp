@@ -29,6 +29,9 @@ TEST_P(Percent, TruncatesToHundredthsExactly) {
     const PercentCase& c = GetParam();
     EXPECT_EQ(testing::decimal_text(percent_whole(c.a, c.b)), c.whole);
     EXPECT_EQ(percent_hundredths(c.a, c.b), c.hundredths);
+    const Percentage both = percent_of(c.a, c.b);
+    EXPECT_EQ(testing::decimal_text(both.whole), c.whole);
+    EXPECT_EQ(both.hundredths, c.hundredths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,6 +58,8 @@ TEST(PercentDigits, PercentsAgreeAcrossTheNarrowLimit) {
         for (std::uint64_t b : {std::uint64_t{1}, std::uint64_t{3}, limit, UINT64_MAX}) {
             EXPECT_EQ(percent_whole(a, b), Wide{a} * 100 / b);
             EXPECT_EQ(percent_hundredths(a, b), static_cast<unsigned>(Wide{a} * 10000 / b % 100));
+            EXPECT_EQ(percent_of(a, b),
+                      (Percentage{percent_whole(a, b), percent_hundredths(a, b)}));
         }
     }
     EXPECT_EQ(percent_whole(2, 3), 66u);

@@ -355,6 +355,52 @@ TEST(ReadStatFile, EachRecordLosesItsOwnRemainderOfHundreds) {
     EXPECT_EQ(tables_text(tables), "A 2/4 t0: 1:1/2 2/0, 1:1/1 4/4\ntotals: 1:1/2 1:1/1");
 }
 
+// An area past its direct search (more than 16 nodes) read in its usual
+// order, then in long blocks out of order: old and new addresses mixed, some
+// met twice, next to each other or far apart, also a new one. However the
+// reader groups the records, the tables must be those of adding each record
+// in turn; an ignored address is left out wherever it falls.
+class RecordsOutOfOrder : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(RecordsOutOfOrder, AddUpAsRecordsAddedOneByOne) {
+    const Settings& settings = GetParam().settings;
+    std::mt19937 random(20261217);
+    std::vector<std::vector<NodeAddress>> blocks(1);
+    for (std::uint16_t n = 1; n <= 40; ++n) blocks[0].push_back({1, 1, n, 0});
+    for (int b = 0; b < 3; ++b) {
+        std::vector<NodeAddress>& block = blocks.emplace_back();
+        std::uniform_int_distribution<std::uint16_t> pick(1,
+                                                          static_cast<std::uint16_t>(60 + b * 20));
+        for (int i = 0; i < 150; ++i) block.push_back({1, 1, pick(random), 0});
+        block[33] = block[32];  // twice in a row
+        block[100] = block[1];  // twice, far apart
+    }
+
+    StatWriter writer;
+    TrafficTables expected;
+    for (const auto& block : blocks) {
+        writer.area("BIG", 1, 100);
+        AreaEntry& area = expected.find_or_add_area("BIG");
+        area.msgs_in += 1;
+        area.bytes_in += 1;
+        std::uint32_t msgs = 1;
+        for (const NodeAddress& node : block) {
+            writer.node(node, msgs, msgs * 100);
+            if (!settings.is_node_ignored(node))
+                expected.add_traffic(expected.find_or_add_area_node(area, node), msgs, msgs);
+            ++msgs;
+        }
+    }
+    TrafficTables tables;
+    read_from_memory(writer.bytes(), tables, settings);
+    EXPECT_EQ(tables_text(tables), tables_text(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordsOutOfOrder,
+                         ::testing::Values(SettingsCase{"NoneIgnored", {}, ""},
+                                           SettingsCase{"OneIgnored", ignoring_1_1_5({}), ""}),
+                         case_name);
+
 TEST(ReadStatFile, NameFieldIsTakenUpToItsFirstZeroByte) {
     const std::string thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
     const Bytes file = StatWriter()

@@ -29,8 +29,8 @@ std::uint64_t sum_of_words(std::span<const std::uint8_t> bytes) {
 
 std::uint64_t sum_of_file(ByteSource& source) {
     std::uint64_t sum = 0;
-    for (auto run = source.take_records(word, ByteSource::window_size / word); !run.empty();
-         run = source.take_records(word, ByteSource::window_size / word)) {
+    for (auto run = source.take_records(word, ByteSource::buffer_size / word); !run.empty();
+         run = source.take_records(word, ByteSource::buffer_size / word)) {
         sum += sum_of_words(run);
     }
     return sum;

@@ -49,6 +49,18 @@ Finding cannot_open(const char* name, int error) {
             "cannot-open", message, formatted("Error opening `%s'!\n\r", name)};
 }
 
+// A read error ends the text as its end would, but the settings may then
+// lack lines: the report cannot be trusted.
+Finding unreadable_rest(const SettingsReading& reading, int error) {
+    return {reading.file_name,
+            reading.line,
+            Severity::error,
+            "config-read-error",
+            std::string("reading the configuration failed: ") + std::strerror(error) +
+                "; the lines after this one were not read",
+            {}};
+}
+
 }  // namespace
 
 // Pieces end after a line feed or at 119 characters; carriage returns are
@@ -57,7 +69,9 @@ Finding cannot_open(const char* name, int error) {
 SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, SettingsReading& reading) {
     std::string piece;
     std::size_t characters = 0;
-    for (int c = std::getc(file); c != EOF && c != end_of_file_mark; c = std::getc(file)) {
+    errno = 0;
+    int c = std::getc(file);
+    for (; c != EOF && c != end_of_file_mark; c = std::getc(file)) {
         if (c == '\r') continue;
         piece.push_back(static_cast<char>(c));
         if (++characters == byte_order_mark.size() && piece == byte_order_mark) {
@@ -75,7 +89,13 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, Settings
             reading.column += piece_limit;
         }
     }
-    if (!piece.empty()) hand_over(piece, settings, reading);
+    if (c == EOF && std::ferror(file)) {
+        const int error = errno != 0 ? errno : EIO;
+        if (!piece.empty()) hand_over(piece, settings, reading);
+        reading.diagnostics.report(unreadable_rest(reading, error));
+    } else if (!piece.empty()) {
+        hand_over(piece, settings, reading);
+    }
 
     if (settings.stat_files().empty()) {
         reading.diagnostics.report({reading.file_name, 0, Severity::error, "no-statfile",

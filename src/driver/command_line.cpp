@@ -1,7 +1,6 @@
 #include "driver/command_line.hpp"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -57,17 +56,6 @@ std::string take_directory(std::string_view value, CommandLine& line) {
     return {};
 }
 
-// A count of at least 1, in decimal digits only.
-std::string take_jobs(std::string_view value, CommandLine& line) {
-    unsigned jobs = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
-    if (error != std::errc{} || end != value.data() + value.size() || jobs == 0) {
-        return "invalid job count '" + std::string(value) + "' (use a whole number from 1)";
-    }
-    line.jobs = jobs;
-    return {};
-}
-
 struct OptionWithValue {
     std::string_view name;
     ValueTaker take;
@@ -78,7 +66,6 @@ constexpr std::array options_with_values = {
     OptionWithValue{"--charset", take_charset},
     OptionWithValue{"--directory", take_directory},
     OptionWithValue{"-C", take_directory},
-    OptionWithValue{"--jobs", take_jobs},
     OptionWithValue{"--bill",
                     [](std::string_view value, CommandLine& line) {
                         return parse_bill_amount(value, line.bill);

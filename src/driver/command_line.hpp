@@ -22,9 +22,6 @@ struct CommandLine {
     bool quiet = false;                 ///< the console keeps only what needs attention
     bool check = false;                 ///< check the configuration and files, write no report
     bool strict = false;                ///< status 2 when the report cannot be trusted
-    /// Threads that read statistics files: 1 reads on the report's own; more
-    /// adds a second that brings large files in ahead (one more is all it uses).
-    unsigned jobs = 2;
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
@@ -35,7 +32,7 @@ struct CommandLine {
 /// `args` are the arguments after the program name. Before a "--", every
 /// argument that begins with "--" or "-C" is an option wherever it stands,
 /// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
-/// -C DIR, -CDIR), --jobs=N, --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
+/// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
 /// --bill-exclude=ADDRESS, --help, --version; an option that takes a value
 /// takes the next argument when no "=VALUE" is joined to it. A first
 /// argument of exactly "-h" asks for the usage text. The other arguments, in

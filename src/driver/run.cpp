@@ -20,7 +20,6 @@
 #include "tool/help_version.hpp"
 #include "tool/open_for_reading.hpp"
 #include "tool/output_check.hpp"
-#include "tool/read_ahead.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -31,7 +30,7 @@ constexpr int exit_failure = 1;
 constexpr int exit_doubtful = 2;  // --strict: a report written, but not to be trusted
 
 void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsReading& reading,
-                     StatFileOutcomes& outcomes, ReadAhead* ahead) {
+                     StatFileOutcomes& outcomes) {
     ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
     for (const NameItem& item : settings.stat_files()) {
         const char* name = item.name.c_str();
@@ -42,7 +41,7 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsRe
             continue;
         }
         reading.console.note(" - Reading:  %s\n\r", name);
-        ByteSource source(file.get(), buffer, ahead);
+        ByteSource source(file.get(), buffer);
         const WalkOutcome read = read_stat_file(source, tables, settings);
         if (!read.whole) reading.diagnostics.report(stat_file_cut(item.name, read));
         outcomes.push_back({item.name, true, read.whole, read.stopped_at});
@@ -87,11 +86,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
 
     TrafficTables tables;
     StatFileOutcomes stat_files;
-    {
-        ReadAhead ahead;
-        read_stat_files(settings, tables, reading, stat_files,
-                        command_line.jobs > 1 ? &ahead : nullptr);
-    }
+    read_stat_files(settings, tables, reading, stat_files);
     const BillOptions& bill = command_line.bill;
     PayerWatch watched(*report);
     const CountOverflows held =

@@ -1,5 +1,6 @@
 #include "driver/stat_check.hpp"
 
+#include <cstring>
 #include <optional>
 
 #include "format/node_address.hpp"
@@ -42,14 +43,21 @@ class Checker final : public RecordVisitor {
                " left; reading stopped there";
     }
     void short_read(const ShortRead& where) override { cut_ = what_was_cut(where); }
+    void read_failed(std::uint64_t offset, int error) override {
+        kind_ = "stat-file-read-error";
+        cut_ = "at byte " + std::to_string(offset) + ": reading failed: " + std::strerror(error) +
+               "; reading stopped there";
+    }
 
     std::uint64_t area_blocks() const { return area_blocks_; }
     const std::optional<std::string>& cut() const { return cut_; }
+    const char* kind() const { return kind_; }
 
   private:
     SeenInStatFiles& seen_;
     std::uint64_t area_blocks_ = 0;
     std::optional<std::string> cut_;
+    const char* kind_ = "stat-file-cut";
 };
 
 }  // namespace
@@ -59,7 +67,7 @@ void check_stat_file(const std::string& name, ByteSource& file, SeenInStatFiles&
     Checker checker(seen);
     walk_records(file, checker);
     if (checker.cut()) {
-        diagnostics.report({name, 0, Severity::error, "stat-file-cut", *checker.cut(), {}});
+        diagnostics.report({name, 0, Severity::error, checker.kind(), *checker.cut(), {}});
     }
     if (checker.area_blocks() == 0) {
         diagnostics.report({name,

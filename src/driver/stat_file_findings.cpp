@@ -51,11 +51,21 @@ Finding unopenable_stat_file(const NameItem& file, const std::string& config_nam
 }
 
 Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome) {
+    const std::string where = std::to_string(outcome.stopped_at);
+    if (outcome.read_error != 0) {
+        return {name,
+                0,
+                Severity::error,
+                "stat-file-read-error",
+                "not read whole: reading failed at byte " + where + ": " +
+                    std::strerror(outcome.read_error),
+                {}};
+    }
     return {name,
             0,
             Severity::error,
             "stat-file-cut",
-            "not read whole: reading stopped at byte " + std::to_string(outcome.stopped_at),
+            "not read whole: reading stopped at byte " + where,
             {}};
 }
 

@@ -20,7 +20,8 @@ std::vector<const NameItem*> stat_files_as_named(const Settings& settings);
 /// A statistics file that cannot be opened; `error` is the errno of the attempt.
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error);
 
-/// A file that was not read whole, for a run that only learns where it stopped.
+/// A file that was not read whole, for a run that only learns where it
+/// stopped and whether reading failed there.
 Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome);
 
 /// Every statistics file named again, by the same name or another name of

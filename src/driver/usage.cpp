@@ -49,8 +49,6 @@ constexpr char usage_tail[] =
     "                   cannot be trusted (a statistics file not opened or not\n"
     "                   read whole, an invalid keyword or address, a bill that\n"
     "                   no node pays)\n"
-    "  --jobs=N         read with N threads: 1 reads on one; 2, the default, and\n"
-    "                   more have a second bring large files in ahead\n"
     "  --help, -h       show this text and exit (-h only as the first argument)\n"
     "  --version        show the version and exit\n"
     "  --               end the options, so a config-file may begin with -- or -C\n"

@@ -1,5 +1,7 @@
 #include "dump/dump_records.hpp"
 
+#include <cstring>
+
 #include "dump/record_lines.hpp"
 #include "format/record_walker.hpp"
 
@@ -41,6 +43,10 @@ class Lister final : public RecordVisitor {
     }
 
     void file_end(std::uint64_t offset) override { write_end_line(out_, offset); }
+
+    void read_failed(std::uint64_t offset, int error) override {
+        problem_ = Problem{offset, std::string("reading failed: ") + std::strerror(error)};
+    }
 
     const std::optional<Problem>& problem() const { return problem_; }
 

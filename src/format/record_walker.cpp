@@ -1,5 +1,7 @@
 #include "format/record_walker.hpp"
 
+#include <optional>
+
 #include "tool/assert.hpp"
 
 namespace tarnwick {
@@ -11,6 +13,16 @@ std::size_t bytes_since(const ByteSource& source, std::uint64_t offset) {
 
 WalkOutcome stopped_at(std::uint64_t offset) { return {false, offset}; }
 
+// When the bytes ran out at `offset` because reading failed, tells the
+// visitor and says where; the file's end and a short piece are told otherwise.
+std::optional<WalkOutcome> failed_read(const ByteSource& source, RecordVisitor& visitor,
+                                       std::uint64_t offset) {
+    const int error = source.read_error();
+    if (error == 0) return std::nullopt;
+    visitor.read_failed(offset, error);
+    return WalkOutcome{false, offset, error};
+}
+
 // The block's header, then its node records in as few runs as the buffer
 // allows. Not whole when the file ended inside the block.
 WalkOutcome walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uint64_t offset,
@@ -18,6 +30,7 @@ WalkOutcome walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uin
     const std::uint64_t header_offset = source.offset();
     const std::uint8_t* header_bytes = source.take(StatAreaHeader::size);
     if (header_bytes == nullptr) {
+        if (auto failed = failed_read(source, visitor, header_offset)) return *failed;
         visitor.short_read({RecordPiece::area_header, header_offset,
                             bytes_since(source, header_offset), StatAreaHeader::size});
         return stopped_at(header_offset);
@@ -29,6 +42,7 @@ WalkOutcome walk_area_block(ByteSource& source, RecordVisitor& visitor, std::uin
         const std::uint64_t run_offset = source.offset();
         const auto run = source.take_records(StatNodeRecord::size, left);
         if (run.empty()) {
+            if (auto failed = failed_read(source, visitor, run_offset)) return *failed;
             const auto number = static_cast<std::uint32_t>(header.node_count - left + 1);
             visitor.short_read({RecordPiece::node_record, run_offset,
                                 bytes_since(source, run_offset), StatNodeRecord::size, number,
@@ -52,6 +66,9 @@ WalkOutcome skip_other_record(ByteSource& source, RecordVisitor& visitor, std::u
     const std::uint64_t body_offset = source.offset();
     source.skip(record.record_length);
     const std::uint64_t skipped = source.offset() - body_offset;
+    if (skipped != record.record_length) {
+        if (auto failed = failed_read(source, visitor, body_offset)) return *failed;
+    }
     visitor.other_record(offset, record, skipped);
     if (skipped != record.record_length) return stopped_at(body_offset);
     return {};
@@ -71,6 +88,7 @@ WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
         const std::uint64_t offset = source.offset();
         const std::uint8_t* bytes = source.take(StatRecordHeader::size);
         if (bytes == nullptr) {
+            if (auto failed = failed_read(source, visitor, offset)) return *failed;
             const std::size_t got = bytes_since(source, offset);
             if (got == 0) {
                 visitor.file_end(offset);

@@ -40,8 +40,8 @@ struct ShortRead {
 std::string piece_name(const ShortRead& where);
 
 /// What walk_records() meets in a file, in file order. Every walk ends with
-/// exactly one of: file_end(), short_read(), or an other_record() that could
-/// not be skipped whole; nothing is left to read after any of them.
+/// exactly one of: file_end(), short_read(), an other_record() that could not
+/// be skipped whole, or read_failed(); nothing is left to read after any of them.
 class RecordVisitor {
   public:
     virtual ~RecordVisitor() = default;
@@ -61,6 +61,10 @@ class RecordVisitor {
     virtual void short_read(const ShortRead& /*where*/) {}
     /// The file ended where the next record would begin.
     virtual void file_end(std::uint64_t /*offset*/) {}
+    /// Reading failed with the system's `error` number inside the piece that
+    /// starts at `offset` (or where the next record would begin): not an end
+    /// of the file, though the bytes end there all the same.
+    virtual void read_failed(std::uint64_t /*offset*/, int /*error*/) {}
 };
 
 /// How far a walk got: a file read whole, or the offset of the piece it
@@ -68,6 +72,7 @@ class RecordVisitor {
 struct WalkOutcome {
     bool whole = true;
     std::uint64_t stopped_at = 0;  ///< when not whole
+    int read_error = 0;            ///< the system's error number when reading failed there
 };
 
 /// Reads a statistics file from the start of `source` to its end, record by

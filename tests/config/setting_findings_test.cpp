@@ -114,5 +114,27 @@ TEST(WrittenFilters, KeepEachEntryWithItsLineAndWhatItBecame) {
     EXPECT_EQ(filters[3].line, 3u);
 }
 
+// A read error is not the end of the text: the lines after it are lost, and
+// the report cannot be trusted. Reading a stream opened only for writing
+// fails on every system.
+TEST(ReadError, IsAnErrorOfItsOwnBesidesWhatItLost) {
+    std::FILE* stream = std::fopen("/dev/null", "w");
+    ASSERT_NE(stream, nullptr);
+    const std::string findings = testing::capture([&](std::FILE* out) {
+        testing::OutputCapture echo;
+        const Console console(echo.file());
+        Diagnostics diagnostics(out);
+        SettingsReading reading(console, diagnostics);
+        reading.file_name = "hub.cfg";
+        Settings settings;
+        read_setting_stream(stream, settings, reading);
+    });
+    std::fclose(stream);
+    EXPECT_TRUE(findings.starts_with("hub.cfg:1: error: reading the configuration failed: "))
+        << findings;
+    EXPECT_NE(findings.find("[config-read-error]\n"), std::string::npos) << findings;
+    EXPECT_TRUE(findings.ends_with("[no-statfile]\n")) << findings;
+}
+
 }  // namespace
 }  // namespace tarnwick

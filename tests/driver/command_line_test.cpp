@@ -29,7 +29,6 @@ struct CommandLineRow {
     bool check = false;
     bool strict = false;
     Charset charset = Charset::latin1;
-    unsigned jobs = 2;
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) {
@@ -65,7 +64,6 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     EXPECT_EQ(line.strict, row.strict);
     expect_config_name(line, row);
     EXPECT_EQ(line.directories, row.directories);
-    EXPECT_EQ(line.jobs, row.jobs);
 }
 
 std::string row_name(const ::testing::TestParamInfo<CommandLineRow>& info) {
@@ -650,44 +648,6 @@ INSTANTIATE_TEST_SUITE_P(
                        .args = {"--charsets=cp866"},
                        .request = bad_option,
                        .problem = "unrecognized option '--charsets=cp866'"}),
-    row_name);
-
-const std::string job_count_choice = " (use a whole number from 1)";
-
-// How many threads read the statistics files: two unless told.
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, CommandLineTable,
-    ::testing::Values(
-        CommandLineRow{.name = "One", .args = {"--jobs=1"}, .jobs = 1},
-        CommandLineRow{.name = "ValueApartAfterAName",
-                       .args = {"hub.cfg", "--jobs", "4"},
-                       .config = "hub.cfg",
-                       .jobs = 4},
-        CommandLineRow{.name = "TheLastOfSeveralCounts", .args = {"--jobs=1", "--jobs=2"}},
-        CommandLineRow{.name = "Zero",
-                       .args = {"--jobs=0"},
-                       .request = bad_option,
-                       .problem = "invalid job count '0'" + job_count_choice},
-        CommandLineRow{.name = "Signed",
-                       .args = {"--jobs=+1"},
-                       .request = bad_option,
-                       .problem = "invalid job count '+1'" + job_count_choice},
-        CommandLineRow{.name = "TrailingText",
-                       .args = {"--jobs=2x"},
-                       .request = bad_option,
-                       .problem = "invalid job count '2x'" + job_count_choice},
-        CommandLineRow{.name = "Empty",
-                       .args = {"--jobs="},
-                       .request = bad_option,
-                       .problem = "invalid job count ''" + job_count_choice},
-        CommandLineRow{.name = "TooLarge",
-                       .args = {"--jobs=99999999999"},
-                       .request = bad_option,
-                       .problem = "invalid job count '99999999999'" + job_count_choice},
-        CommandLineRow{.name = "WithoutValue",
-                       .args = {"--jobs"},
-                       .request = bad_option,
-                       .problem = "option '--jobs' requires an argument"}),
     row_name);
 
 struct BillRow {

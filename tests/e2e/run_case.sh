@@ -82,6 +82,8 @@ unsupported_reason() {
         echo "named pipes (mkfifo) are POSIX-only"
     elif [ "$target" = windows ] && grep -qs /dev/stdin "$dir"/*.cfg; then
         echo "the configuration names /dev/stdin, which is POSIX-only"
+    elif [ "$target" = windows ] && grep -qs /proc/self "$dir/args"; then
+        echo "/proc/self is Linux's"
     fi
 }
 reason=$(unsupported_reason "$case_dir")

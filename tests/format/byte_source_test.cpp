@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "../tool/scratch_file.hpp"
@@ -19,9 +18,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using testing::ScratchFile;
 
-constexpr std::size_t window = ByteSource::window_size;
+constexpr std::size_t buffer_size = ByteSource::buffer_size;
 
-// Bytes that differ from their neighbours and from the bytes a window or a
+// Bytes that differ from their neighbours and from the bytes a buffer or a
 // page away, so a take from the wrong place shows.
 std::string numbered_bytes(std::size_t count) {
     std::string bytes(count, '\0');
@@ -77,80 +76,75 @@ Bytes first_bytes(const std::string& content, std::size_t count) {
     return Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-// A walk, and whether a second thread reads the windows ahead.
-class MappedReading : public ::testing::TestWithParam<std::tuple<Walk, bool>> {};
+class FileReading : public ::testing::TestWithParam<Walk> {};
 
-// A regular file is read through windows of a mapping: every take, run and
-// skip across a window's edge, and the short take at the end, must give
-// what the same bytes give from memory, with the next window mapped early
-// or not.
-TEST_P(MappedReading, ReadsAsTheSameBytesInMemory) {
-    const auto& [how, read_ahead] = GetParam();
+// A file is read through the buffer: every take, run and skip across the
+// buffer's edge, and the short take at the end, must give what the same
+// bytes give from memory.
+TEST_P(FileReading, ReadsAsTheSameBytesInMemory) {
+    const Walk& how = GetParam();
     const std::string content = numbered_bytes(how.file_size);
     const ScratchFile scratch(content);
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
-    ReadBuffer buffer;
-    ReadAhead ahead;
-    ByteSource from_file(file.get(), buffer, read_ahead ? &ahead : nullptr);
+    ReadBuffer read_buffer;
+    ByteSource from_file(file.get(), read_buffer);
     ByteSource from_memory(
         std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 
     EXPECT_TRUE(walk(from_file, how) == walk(from_memory, how));
+    EXPECT_EQ(from_file.read_error(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ByteSource, MappedReading,
-    ::testing::Combine(
-        ::testing::Values(
-            Walk{"smaller_than_a_window", 100'003, 13, 1001},
-            Walk{"one_window_exactly", window, 40, 4096},
-            Walk{"one_byte_past_a_window", window + 1, 7, 65'537},
-            Walk{"takes_straddle_windows", 2 * window + window / 2, 4093, 333'333},
-            Walk{"take_as_large_as_the_buffer", 2 * window + 5, ByteSource::buffer_size, 1},
-            Walk{"skips_past_whole_windows", 3 * window + 17, 24, window + 3},
-            Walk{"skips_within_the_window_ahead", 4 * window + 3, 70'001, window / 2 + 1}),
-        ::testing::Bool()),
-    [](const auto& test) {
-        return std::string(std::get<0>(test.param).name) +
-               (std::get<1>(test.param) ? "_read_ahead" : "");
-    });
+    ByteSource, FileReading,
+    ::testing::Values(Walk{"smaller_than_the_buffer", 100'003, 13, 1001},
+                      Walk{"the_buffer_exactly", buffer_size, 40, 4096},
+                      Walk{"one_byte_past_the_buffer", buffer_size + 1, 7, 65'537},
+                      Walk{"takes_straddle_refills", 2 * buffer_size + buffer_size / 2, 4093,
+                           33'333},
+                      Walk{"take_as_large_as_the_buffer", 2 * buffer_size + 5, buffer_size, 1},
+                      Walk{"skips_past_whole_buffers", 3 * buffer_size + 17, 24, buffer_size + 3}),
+    [](const auto& test) { return std::string(test.param.name); });
 
-// Files read one after another share the thread that reads ahead; each gives
-// its own bytes, whatever the thread still has to do for the one before.
-TEST(ByteSource, FilesInTurnShareTheThreadThatReadsAhead) {
-    ReadAhead ahead;
-    for (const std::size_t size : {3 * window + 1, window / 3, 2 * window + 4097}) {
-        const std::string content = numbered_bytes(size);
-        const ScratchFile scratch(content);
-        const FileHandle file = open_for_reading(scratch.path());
-        ASSERT_TRUE(file);
-        ReadBuffer buffer;
-        ByteSource source(file.get(), buffer, &ahead);
-        EXPECT_TRUE(rest_of(source) == first_bytes(content, size)) << size << " bytes";
-    }
-}
-
-// A file cut short while it is read must not be touched through a mapping
-// past its new end (that would kill the process): it is read from the next
-// window on, and ends where the file now ends.
-TEST(ByteSource, FileCutShortWhileReadEndsAtItsNewEnd) {
-    const std::string content = numbered_bytes(2 * window + 100);
+// A file cut short between two reads ends where it now ends, as a file of
+// that length would: the bytes read before the cut stay read, nothing past
+// the new end is touched, and no error is reported.
+TEST(ByteSource, FileCutShortBetweenTwoReadsEndsAtItsNewEnd) {
+    const std::string content = numbered_bytes(3 * buffer_size + 100);
     const ScratchFile scratch(content);
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
-    ReadBuffer buffer;
-    ByteSource source(file.get(), buffer);
-    ASSERT_NE(source.take(1), nullptr);
+    ReadBuffer read_buffer;
+    ByteSource source(file.get(), read_buffer);
+    ASSERT_NE(source.take(1), nullptr);  // the first read has filled the buffer
 
     std::error_code error;
-    std::filesystem::resize_file(scratch.path(), window + 10, error);
-    if (error) GTEST_SKIP() << "this system keeps a mapped file's size: " << error.message();
+    std::filesystem::resize_file(scratch.path(), buffer_size + 10, error);
+    if (error) GTEST_SKIP() << "this system will not cut an open file: " << error.message();
 
     Bytes got{static_cast<std::uint8_t>(content[0])};
     const Bytes rest = rest_of(source);
     got.insert(got.end(), rest.begin(), rest.end());
-    EXPECT_TRUE(got == first_bytes(content, window + 10));
+    EXPECT_TRUE(got == first_bytes(content, buffer_size + 10));
+    EXPECT_EQ(source.offset(), buffer_size + 10);
+    EXPECT_EQ(source.read_error(), 0);
+}
+
+// A read that fails is not the end of the file: the bytes end there, and the
+// system's reason is kept. Reading a stream opened only for writing fails on
+// every system.
+TEST(ByteSource, ReadErrorEndsTheBytesAndKeepsItsReason) {
+    const ScratchFile scratch(numbered_bytes(100));
+    const FileHandle file(std::fopen(scratch.path(), "ab"));
+    ASSERT_TRUE(file);
+    ReadBuffer read_buffer;
+    ByteSource source(file.get(), read_buffer);
+
+    EXPECT_EQ(source.take(4), nullptr);
+    EXPECT_NE(source.read_error(), 0);
+    EXPECT_EQ(source.offset(), 0u);
+    EXPECT_TRUE(source.take_records(16, 10).empty());
 }
 
 // A file that grows while it is read gives its new bytes too, as a stream would.
@@ -159,8 +153,8 @@ TEST(ByteSource, FileGrownWhileReadGivesItsNewBytes) {
     const ScratchFile scratch(content.substr(0, 100));
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
-    ReadBuffer buffer;
-    ByteSource source(file.get(), buffer);
+    ReadBuffer read_buffer;
+    ByteSource source(file.get(), read_buffer);
     ASSERT_NE(source.take(50), nullptr);
 
     std::FILE* append = std::fopen(scratch.path(), "ab");

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../tool/scratch_file.hpp"
 #include "file_past_the_read_buffer.hpp"
 #include "stat_writer.hpp"
+#include "tool/open_for_reading.hpp"
 #include "walk_log.hpp"
 
 namespace tarnwick {
@@ -167,6 +170,71 @@ TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
     ASSERT_EQ(from_memory.size(), (1 + 65535 + 1) + 5 * 5 + 3);
     EXPECT_EQ(from_memory.back(),
               "short node record 1 of 1 @" + std::to_string(bytes.size() - 8) + ": 8 of 16");
+}
+
+// Cuts its file to `length` bytes when the first area block begins: by then
+// the first read has filled the buffer, so the cut falls between two reads.
+class CutAtFirstArea final : public testing::WalkLog {
+  public:
+    CutAtFirstArea(const char* path, std::uintmax_t length) : path_(path), length_(length) {}
+
+    void area_header(std::uint64_t offset, const StatRecordHeader& record,
+                     const StatAreaHeader& header) override {
+        if (!cut_tried_) {
+            cut_tried_ = true;
+            std::filesystem::resize_file(path_, length_, cut_error);
+        }
+        WalkLog::area_header(offset, record, header);
+    }
+
+    std::error_code cut_error;
+
+  private:
+    const char* path_;
+    std::uintmax_t length_;
+    bool cut_tried_ = false;
+};
+
+// A processor that rewrites its statistics file while a run reads it: the
+// walk ends as for a file of the new length, at the piece the cut falls in,
+// with every record before it met and no read error.
+TEST(WalkRecords, FileCutWhileWalkedStopsWhereItNowEnds) {
+    const Bytes& bytes = testing::file_past_the_read_buffer();
+    const std::size_t length = 300'000;  // 2 bytes into FULL's node record 18,748
+    ASSERT_GT(length, ByteSource::buffer_size);
+    const testing::ScratchFile scratch(std::string(bytes.begin(), bytes.end()));
+    const FileHandle file = open_for_reading(scratch.path());
+    ASSERT_TRUE(file);
+    ReadBuffer buffer;
+    ByteSource source(file.get(), buffer);
+    CutAtFirstArea walk(scratch.path(), length);
+    const WalkOutcome outcome = walk_records(source, walk);
+    if (walk.cut_error) GTEST_SKIP() << "this system will not cut an open file";
+
+    const Lines& lines = walk.lines();
+    const Lines expected = walk_log(cut(bytes, length));
+    EXPECT_TRUE(lines == expected);
+    EXPECT_FALSE(outcome.whole);
+    EXPECT_EQ(outcome.stopped_at, 46u + 18'747u * 16u);
+    EXPECT_EQ(outcome.read_error, 0);
+}
+
+// A read that fails ends the walk with the system's reason, not as the end
+// of the file. Reading a stream opened only for writing fails on every system.
+TEST(WalkRecords, ReadErrorEndsTheWalkWithItsReason) {
+    const Bytes& bytes = testing::file_past_the_read_buffer();
+    const testing::ScratchFile scratch(std::string(bytes.begin(), bytes.begin() + 100));
+    const FileHandle file(std::fopen(scratch.path(), "ab"));
+    ASSERT_TRUE(file);
+    ReadBuffer buffer;
+    ByteSource source(file.get(), buffer);
+    testing::WalkLog log;
+    const WalkOutcome outcome = walk_records(source, log);
+
+    EXPECT_TRUE(log.lines() == Lines{"read failed @0"});
+    EXPECT_FALSE(outcome.whole);
+    EXPECT_EQ(outcome.stopped_at, 0u);
+    EXPECT_NE(outcome.read_error, 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace tarnwick::testing {
 /// Every call of a walk as one line of text, every field included, so a
 /// test states what the walker must meet as the file reads. Node records are
 /// listed one by one: how the buffer splits them into runs does not show.
-class WalkLog final : public RecordVisitor {
+class WalkLog : public RecordVisitor {
   public:
     void area_header(std::uint64_t offset, const StatRecordHeader& record,
                      const StatAreaHeader& header) override {
@@ -46,6 +46,10 @@ class WalkLog final : public RecordVisitor {
     }
 
     void file_end(std::uint64_t offset) override { add("end @" + std::to_string(offset)); }
+
+    void read_failed(std::uint64_t offset, int /*error*/) override {
+        add("read failed @" + std::to_string(offset));
+    }
 
     const std::vector<std::string>& lines() const { return lines_; }
 

@@ -7,6 +7,24 @@
 # programs through scripts (tests/e2e/run_case.sh, tests/install/):
 #   TARNWICK_EMULATOR  the command that runs a target program, empty natively
 #   TARNWICK_TARGET    windows or linux: what the program's output looks like
+# tarnwick_unit_tests(TARGET): registers a GoogleTest program's tests with
+# ctest. A native build lists each test on its own, so a failure names it;
+# under an emulator or the sanitizers every process start is dear, so the
+# program runs as a few shards, each of which names its failures itself.
+function(tarnwick_unit_tests target)
+  if(CMAKE_CROSSCOMPILING OR TARNWICK_SANITIZE)
+    set(shards 4)
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${target}.shard${index} COMMAND ${target})
+      set_tests_properties(${target}.shard${index} PROPERTIES
+        LABELS unit ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+  endif()
+endfunction()
+
 if(NOT CMAKE_CROSSCOMPILING)
   find_package(GTest REQUIRED)
   set(TARNWICK_TEST_ENVIRONMENT "")

@@ -1,15 +1,13 @@
-#include "tool/large_blocks.hpp"
+// The Linux resource: large blocks mapped on their own, in huge pages where
+// the system gives them. The build takes large_blocks_portable.cpp elsewhere.
+#include <sys/mman.h>
 
 #include <cstdint>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "tool/large_blocks.hpp"
 
 namespace tarnwick {
-
-#if defined(__linux__)
 
 namespace {
 
@@ -66,17 +64,5 @@ void LargeBlockResource::do_deallocate(void* block, std::size_t bytes, std::size
     }
     std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
 }
-
-#else
-
-void* LargeBlockResource::do_allocate(std::size_t bytes, std::size_t alignment) {
-    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-}
-
-void LargeBlockResource::do_deallocate(void* block, std::size_t bytes, std::size_t alignment) {
-    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
-}
-
-#endif
 
 }  // namespace tarnwick

@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 /// Traffic to one downstream node within one area. Its counters are read and
-/// added through the tables (TrafficTables::traffic(), add_traffic()): past
+/// added through the tables (TrafficTables::traffic(), AreaCursor::add()): past
 /// 32 bits they move to a side table of the tables.
 ///
 /// 20 bytes: the first touch of each record is most of the time of a large

@@ -1,5 +1,6 @@
 #include "intake/stat_file.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "format/record_walker.hpp"
@@ -28,41 +29,41 @@ class BlockReader final : public RecordVisitor {
     void area_header(std::uint64_t /*offset*/, const StatRecordHeader& /*record*/,
                      const StatAreaHeader& header) override {
         header_ = header;
-        area_ = &tables_.find_or_add_area(header.name());
-        if (add_inbound(area_->msgs_in, area_->bytes_in, header.msgs_in, header.bytes_in)) {
-            tables_.note_overflow({area_, std::nullopt});
+        area_.emplace(tables_.find_or_add_area(header.name()));
+        AreaEntry& entry = area_->entry();
+        if (add_inbound(entry.msgs_in, entry.bytes_in, header.msgs_in, header.bytes_in)) {
+            tables_.note_overflow({&entry, std::nullopt});
         }
-        area_->area_type = header.area_type;
+        entry.area_type = header.area_type;
     }
 
-    // Runs for every node record: what the loop needs is held in locals, so
-    // that no store to a node makes the compiler load it again.
+    // Runs for every node record: the cursor is a local for the loop, so
+    // that no store to a node makes the compiler load its place again.
     void node_records(const NodeRecordRun& run) override {
-        TARNWICK_ASSERT(area_ != nullptr, "node records before any area header");
+        TARNWICK_ASSERT(area_.has_value(), "node records before any area header");
         const NodeRecordRun records = run;
-        TrafficTables& tables = tables_;
-        AreaEntry& area = *area_;
+        TrafficTables::AreaCursor area = *area_;
         const bool filter = filter_;
         // Room for the records at hand, not for the count the header
         // announced: a short file may announce 65,535.
-        tables.expect_nodes(area, records.size());
+        area.expect_nodes(records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             const StatNodeRecord record = records[i];
             if (filter && !counts_node(record.address)) continue;
-            AreaNode& node = tables.find_or_add_area_node(area, record.address);
-            if (tables.add_traffic(node, record.msgs_out, record.bytes_out / 100)) {
-                tables.note_overflow({&area, node.address});
+            if (area.add(record.address, record.msgs_out, record.bytes_out / 100)) {
+                tables_.note_overflow({&area.entry(), record.address});
             }
         }
+        *area_ = area;
     }
 
     // Only a block read to its end credits the added node.
     void block_end() override {
-        TARNWICK_ASSERT(area_ != nullptr, "a block ends before any area header");
-        if (area_->area_type == passthru_area_type || settings_.added_node().zone == 0) return;
-        AreaNode& node = tables_.find_or_add_area_node(*area_, settings_.added_node());
-        if (tables_.add_traffic(node, header_.msgs_in, header_.bytes_in / 100)) {
-            tables_.note_overflow({area_, node.address});
+        TARNWICK_ASSERT(area_.has_value(), "a block ends before any area header");
+        const NodeAddress added = settings_.added_node();
+        if (area_->entry().area_type == passthru_area_type || added.zone == 0) return;
+        if (area_->add(added, header_.msgs_in, header_.bytes_in / 100)) {
+            tables_.note_overflow({&area_->entry(), added});
         }
     }
 
@@ -76,7 +77,7 @@ class BlockReader final : public RecordVisitor {
     const Settings& settings_;
     const bool filter_;
     StatAreaHeader header_;
-    AreaEntry* area_ = nullptr;
+    std::optional<TrafficTables::AreaCursor> area_;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "intake/traffic_tables.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "intake/prefetch.hpp"
 #include "tool/assert.hpp"
@@ -25,17 +24,15 @@ std::uint32_t as_index(std::size_t n) {
 
 }  // namespace
 
-AreaEntry& TrafficTables::find_or_add_area(std::string_view name) {
+TrafficTables::AreaCursor TrafficTables::find_or_add_area(std::string_view name) {
     const FoldedName key(name);
     const std::uint32_t expected = last_lookup_ == nullptr ? no_area : last_lookup_->successor;
     const std::uint32_t index = lookup_area(key, name, expected);
     if (last_lookup_ != nullptr) last_lookup_->successor = index;
     AreaSlot& slot = areas_[index];
-    last_entry_ = &slot.entry;
     last_lookup_ = &slot.lookup;
-    node_hint_ = 0;
-    if (index != expected) prefetch_for_search(*last_entry_, *last_lookup_);
-    return slot.entry;
+    if (index != expected) prefetch_for_search(slot.entry, slot.lookup);
+    return AreaCursor(*this, slot);
 }
 
 // An area out of the usual order will likely see its nodes out of order too:
@@ -74,15 +71,6 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
 // name with small letters takes a copy of its own (3 MiB over 200,000 areas).
 std::string_view TrafficTables::stored_name(const FoldedName& key, std::string_view name) {
     return key.view() == name ? key.view() : names_.add(name);
-}
-
-// Any other area is found again through the index of names.
-TrafficTables::AreaLookup& TrafficTables::lookup_by_name(const AreaEntry& area) {
-    const std::uint32_t found =
-        area_index_.find(area_hash(FoldedName(area.name)),
-                         [&](std::uint32_t i) { return &areas_[i].entry == &area; });
-    if (found == PositionIndex::none) throw std::invalid_argument("an area of other tables");
-    return areas_[found].lookup;
 }
 
 // Small areas are searched directly; larger ones through their index.
@@ -154,12 +142,13 @@ void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
     }
 }
 
-void TrafficTables::expect_nodes(AreaEntry& area, std::size_t count) {
-    if (!area.nodes.empty()) return;
+void TrafficTables::expect_nodes(AreaSlot& slot, std::size_t count) {
+    NodeRecords& nodes = slot.entry.nodes;
+    if (!nodes.empty()) return;
     count = std::min(count, most_nodes_expected);
-    area.nodes.reserve(count, arena_);
+    nodes.reserve(count, arena_);
     if (count <= linear_node_limit) return;
-    node_index(lookup_for(area)).reserve(count);
+    node_index(slot.lookup).reserve(count);
 }
 
 std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {

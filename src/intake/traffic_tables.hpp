@@ -40,50 +40,19 @@ class TrafficTables {
     TrafficTables(const TrafficTables&) = delete;
     TrafficTables& operator=(const TrafficTables&) = delete;
 
-    /// The area of this name (ASCII letters compared without regard to case),
-    /// new or old. A name has at most 30 characters, as a file's name field.
-    /// The reference stays valid as long as the tables. After a throw (a
-    /// failed allocation) the tables are as they were; so for the nodes.
-    AreaEntry& find_or_add_area(std::string_view name);
+    class AreaCursor;
 
-    /// The node of this address in `area`, an area of these tables, new or
-    /// old; also makes sure a BilledNode exists for it. The reference is valid
-    /// until the next call. Inline: the hint settles nearly every node record
-    /// of the area that find_or_add_area() gave last.
-    AreaNode& find_or_add_area_node(AreaEntry& area, const NodeAddress& address) {
-        if (&area != last_entry_)
-            return area.nodes[lookup_area_node(area, lookup_by_name(area), address)];
-        // The hint is at most one past the last node: compared as pointers,
-        // the end needs no division by the size of a node.
-        TARNWICK_ASSERT(node_hint_ <= area.nodes.size(), "the node hint is past the end");
-        AreaNode* const hinted = area.nodes.data() + node_hint_;
-        if (hinted != area.nodes.data() + area.nodes.size() &&
-            same_bits(hinted->address, address)) {
-            ++node_hint_;
-            return *hinted;
-        }
-        const std::uint32_t index = lookup_area_node(area, *last_lookup_, address);
-        node_hint_ = index + 1;
-        return area.nodes[index];
-    }
+    /// The area of this name (ASCII letters compared without regard to case),
+    /// new or old, and the way to its nodes. A name has at most 30
+    /// characters, as a file's name field. After a throw (a failed
+    /// allocation) the tables are as they were; so for the nodes.
+    AreaCursor find_or_add_area(std::string_view name);
 
     /// The counts of `node`, a node of these tables.
     NodeTraffic traffic(const AreaNode& node) const {
         const NodeCounters& counters = node.counters;
         return counters.spilled() ? spills_[counters.spill_position()] : counters.in_place();
     }
-
-    /// Adds to the counts of `node`, a node of these tables, holding each at
-    /// the largest 64-bit value rather than wrapping; true when either was
-    /// held. Inline: it runs for every node record, and nearly always adds in
-    /// place. After a throw (a failed allocation) the counts are as they were.
-    bool add_traffic(AreaNode& node, std::uint64_t msgs, std::uint64_t hundreds) {
-        if (node.counters.add_in_place(msgs, hundreds)) return false;
-        return add_spilled(node, msgs, hundreds);
-    }
-
-    /// Makes room in a new area for `count` node records that have been read.
-    void expect_nodes(AreaEntry& area, std::size_t count);
 
     /// Where the BilledNode of an address stands in creation order (0 for the
     /// first one created), or nothing: lets a caller keep figures of its own
@@ -119,14 +88,13 @@ class TrafficTables {
     };
 
     // An area's lookup aids beside its record: both are made, walked and, at
-    // the end, freed together. Apart, freeing 200,000 areas took three times
-    // as long.
+    // the end, freed together, which is much faster than apart.
     struct AreaSlot {
         AreaEntry entry;
         AreaLookup lookup;
     };
-    // libstdc++ gives a deque 512 bytes of elements at a time: five slots of
-    // 96 bytes where there were four of 104, a sixth less memory per area.
+    // libstdc++ gives a deque 512 bytes of elements at a time: at 96 bytes a
+    // slot, five fit in each.
     static_assert(sizeof(AreaSlot) <= 96, "an area slot outgrew a fifth of a deque chunk");
 
     // All four parts compared at once: an address is 8 bytes without padding.
@@ -135,11 +103,6 @@ class TrafficTables {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     }
 
-    // The area found last is the one its nodes are asked for.
-    AreaLookup& lookup_for(const AreaEntry& area) {
-        return &area == last_entry_ ? *last_lookup_ : lookup_by_name(area);
-    }
-    AreaLookup& lookup_by_name(const AreaEntry& area);
     std::string_view stored_name(const FoldedName& key, std::string_view name);
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
@@ -149,6 +112,14 @@ class TrafficTables {
     void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
     std::uint32_t find_node_total_position(const NodeAddress& address) const;
+    void expect_nodes(AreaSlot& slot, std::size_t count);
+
+    // Holds each count at the largest 64-bit value rather than wrapping; true
+    // when either was held. Nearly always adds in place.
+    bool add_traffic(AreaNode& node, std::uint64_t msgs, std::uint64_t hundreds) {
+        if (node.counters.add_in_place(msgs, hundreds)) return false;
+        return add_spilled(node, msgs, hundreds);
+    }
     bool add_spilled(AreaNode& node, std::uint64_t msgs, std::uint64_t hundreds);
 
     // Area names come from the files too: hashed under a key of this run.
@@ -161,8 +132,7 @@ class TrafficTables {
     // slot only about as often as two random slots would, over the
     // multipliers a run may draw, and a file cannot know which one it got.
     // That costs one multiplication, where the keyed hash of the names would
-    // add a third to the time of reading: it would be asked for most node
-    // records that come out of their usual order.
+    // be asked for most node records that come out of their usual order.
     std::uint64_t node_hash(const NodeAddress& address) const {
         return address_key(address) * node_hash_multiplier_;
     }
@@ -171,19 +141,16 @@ class TrafficTables {
     std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
     // The areas and their node records live as long as the tables: they come
     // from a few large blocks, freed at once at the end, rather than one heap
-    // block per area, each with its header and each freed on its own (that
-    // took a fifth of a run over 200,000 areas). Declared first, freed last;
-    // every call that adds node records is given it. Its large blocks come
-    // in huge pages where the system has them: a run over 200,000 areas
-    // spent a quarter of its time faulting in small pages.
+    // block per area, each with its header and each freed on its own.
+    // Declared first, freed last; every call that adds node records is given
+    // it. Its large blocks come in huge pages where the system has them, so
+    // that a hub of many areas does not spend its time faulting in small pages.
     LargeBlockResource large_blocks_;
     std::pmr::monotonic_buffer_resource arena_{&large_blocks_};
     NameStore names_;                           // names that differ from their folded key
     std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
     PositionIndex area_index_;                  // of areas_, by key
-    const AreaEntry* last_entry_ = nullptr;     // the area found last
-    AreaLookup* last_lookup_ = nullptr;         // and its lookup aids
-    std::uint32_t node_hint_ = 0;               // after its node found last; at most its node count
+    AreaLookup* last_lookup_ = nullptr;         // of the area found last
     // The node indexes of the areas that have one, on the heap: they double
     // as they grow, and an arena would keep every outgrown table.
     std::vector<PositionIndex> node_indexes_;
@@ -191,8 +158,7 @@ class TrafficTables {
     std::vector<NodeTraffic> spills_;  // the counts that outgrew their node record
 
     // A vector, not a deque: every new area node looks its address up here,
-    // and a vector's element is one add away (a twentieth of the
-    // instructions of a run over 200,000 areas). Its records are few, one per
+    // and a vector's element is one add away. Its records are few, one per
     // distinct address, so the copy a doubling holds for a moment is small.
     std::vector<BilledNode> node_totals_;
     // Of node_totals_, by address. The node hash is one to one (a product
@@ -200,6 +166,48 @@ class TrafficTables {
     // a read of the record: each new area node asks here.
     HashPositionIndex node_total_index_;
     CountOverflows overflows_;
+};
+
+/// An area of the tables and the way to its nodes: find_or_add_area() gives
+/// one, and add() is the path of every node record. Valid as long as the
+/// tables. Statistics files list an area's nodes in the same order day after
+/// day, so the node after the one found last is tried before any search.
+class TrafficTables::AreaCursor {
+  public:
+    AreaEntry& entry() const { return slot_->entry; }
+
+    /// Makes room in a new area for `count` node records that have been read.
+    void expect_nodes(std::size_t count) { tables_->expect_nodes(*slot_, count); }
+
+    /// The node of this address, new or old; also makes sure a BilledNode
+    /// exists for it. The reference is valid until the next call that adds.
+    AreaNode& find_or_add_node(const NodeAddress& address) {
+        NodeRecords& nodes = slot_->entry.nodes;
+        // Compared as pointers, the end needs no division by a node's size.
+        AreaNode* const hinted = nodes.data() + node_hint_;
+        if (hinted != nodes.data() + nodes.size() && same_bits(hinted->address, address)) {
+            ++node_hint_;
+            return *hinted;
+        }
+        const std::uint32_t index = tables_->lookup_area_node(slot_->entry, slot_->lookup, address);
+        node_hint_ = index + 1;
+        return nodes[index];
+    }
+
+    /// Adds to the counts of this address's node, holding each at the largest
+    /// 64-bit value rather than wrapping; true when either was held. After a
+    /// throw (a failed allocation) the tables are as they were.
+    bool add(const NodeAddress& address, std::uint64_t msgs, std::uint64_t hundreds) {
+        return tables_->add_traffic(find_or_add_node(address), msgs, hundreds);
+    }
+
+  private:
+    friend class TrafficTables;
+    AreaCursor(TrafficTables& tables, AreaSlot& slot) : tables_(&tables), slot_(&slot) {}
+
+    TrafficTables* tables_;
+    AreaSlot* slot_;
+    std::uint32_t node_hint_ = 0;  ///< after the node found last; at most the node count
 };
 
 }  // namespace tarnwick

@@ -16,8 +16,8 @@ using testing::capture;
 
 TEST(CountOverflowLines, OneProblemLinePerOverflowEvenWhenQuiet) {
     TrafficTables tables;
-    const AreaEntry& echo = tables.find_or_add_area("FIDO.ECHO");
-    const AreaEntry& other = tables.find_or_add_area(std::string_view("NUL\0AFTER", 9));
+    const AreaEntry& echo = tables.find_or_add_area("FIDO.ECHO").entry();
+    const AreaEntry& other = tables.find_or_add_area(std::string_view("NUL\0AFTER", 9)).entry();
     tables.note_overflow({&echo, address("2:250/1.3")});
     tables.note_overflow({&echo, std::nullopt});
     tables.note_overflow({});

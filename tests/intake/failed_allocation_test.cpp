@@ -98,20 +98,19 @@ TEST(FailedAllocation, LeavesTheNameStoreFullBlockFull) {
 // with node 1:1/`count`, and `count` more areas.
 void fill(TrafficTables& tables, std::uint16_t count) {
     for (std::uint16_t i = 0; i < count; ++i) {
-        tables.add_traffic(tables.find_or_add_area_node(tables.find_or_add_area("A"), {1, 1, i, 0}),
-                           1, 0);
+        tables.find_or_add_area("A").add({1, 1, i, 0}, 1, 0);
     }
     tables.find_or_add_area("A");
-    tables.find_or_add_area_node(tables.find_or_add_area("B"), {1, 1, count, 0});
+    tables.find_or_add_area("B").find_or_add_node({1, 1, count, 0});
     for (std::uint16_t i = 0; i < count; ++i) tables.find_or_add_area("AREA." + std::to_string(i));
 }
 
 // Every node of area A once more, so that a node that a failure left out of
 // an index would be added again.
 void touch_every_node(TrafficTables& tables, std::uint16_t count) {
-    AreaEntry& area = tables.find_or_add_area("A");
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("A");
     for (std::uint16_t i = 0; i <= count + 1; ++i) {
-        tables.add_traffic(tables.find_or_add_area_node(area, {1, 1, i, 0}), 0, 1);
+        area_cursor.add({1, 1, i, 0}, 0, 1);
     }
 }
 
@@ -137,7 +136,8 @@ TEST_P(FailedAllocationInTables, LeavesThemAsTheyWere) {
             TrafficTables tables;
             fill(tables, count);
             const std::string before = tables_text(tables);
-            AreaEntry& area = tables.find_or_add_area("A");
+            TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("A");
+            AreaEntry& area = area_cursor.entry();
             const bool failed = failed_at(allocation, [&] { GetParam().apply(tables, count); });
             if (failed) {
                 EXPECT_EQ(tables_text(tables), before) << count << " nodes, " << allocation;
@@ -146,7 +146,7 @@ TEST_P(FailedAllocationInTables, LeavesThemAsTheyWere) {
             touch_every_node(tables, count);
             ASSERT_EQ(tables_text(tables), tables_text(expected))
                 << count << " nodes, " << allocation;
-            EXPECT_EQ(&tables.find_or_add_area("A"), &area);
+            EXPECT_EQ(&tables.find_or_add_area("A").entry(), &area);
             if (!failed) break;
         }
     }
@@ -154,26 +154,23 @@ TEST_P(FailedAllocationInTables, LeavesThemAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, FailedAllocationInTables,
-    ::testing::Values(
-        Change{"NewArea",
-               [](TrafficTables& tables, std::uint16_t) { tables.find_or_add_area("NEW"); }},
-        // A is the area found last, so only the node is added.
-        Change{"NewNodeNewTotal",
-               [](TrafficTables& tables, std::uint16_t count) {
-                   tables.find_or_add_area_node(tables.find_or_add_area("A"),
-                                                {1, 1, static_cast<std::uint16_t>(count + 1), 0});
-               }},
-        Change{"NewNodeKnownTotal",
-               [](TrafficTables& tables, std::uint16_t count) {
-                   tables.find_or_add_area_node(tables.find_or_add_area("A"), {1, 1, count, 0});
-               }},
-        // Counts past 32 bits move to the side table.
-        Change{"CountsSpilled",
-               [](TrafficTables& tables, std::uint16_t count) {
-                   AreaEntry& area = tables.find_or_add_area("B");
-                   tables.add_traffic(tables.find_or_add_area_node(area, {1, 1, count, 0}),
-                                      UINT32_MAX, 1);
-               }}),
+    ::testing::Values(Change{"NewArea", [](TrafficTables& tables,
+                                           std::uint16_t) { tables.find_or_add_area("NEW"); }},
+                      // A is the area found last, so only the node is added.
+                      Change{"NewNodeNewTotal",
+                             [](TrafficTables& tables, std::uint16_t count) {
+                                 tables.find_or_add_area("A").find_or_add_node(
+                                     {1, 1, static_cast<std::uint16_t>(count + 1), 0});
+                             }},
+                      Change{"NewNodeKnownTotal",
+                             [](TrafficTables& tables, std::uint16_t count) {
+                                 tables.find_or_add_area("A").find_or_add_node({1, 1, count, 0});
+                             }},
+                      // Counts past 32 bits move to the side table.
+                      Change{"CountsSpilled",
+                             [](TrafficTables& tables, std::uint16_t count) {
+                                 tables.find_or_add_area("B").add({1, 1, count, 0}, UINT32_MAX, 1);
+                             }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -380,14 +380,14 @@ TEST_P(RecordsOutOfOrder, AddUpAsRecordsAddedOneByOne) {
     TrafficTables expected;
     for (const auto& block : blocks) {
         writer.area("BIG", 1, 100);
-        AreaEntry& area = expected.find_or_add_area("BIG");
+        TrafficTables::AreaCursor area_cursor = expected.find_or_add_area("BIG");
+        AreaEntry& area = area_cursor.entry();
         area.msgs_in += 1;
         area.bytes_in += 1;
         std::uint32_t msgs = 1;
         for (const NodeAddress& node : block) {
             writer.node(node, msgs, msgs * 100);
-            if (!settings.is_node_ignored(node))
-                expected.add_traffic(expected.find_or_add_area_node(area, node), msgs, msgs);
+            if (!settings.is_node_ignored(node)) area_cursor.add(node, msgs, msgs);
             ++msgs;
         }
     }
@@ -460,15 +460,15 @@ const Bytes largest_counts =
     StatWriter().area("BIG", most_32, most_32).node(address("1:1/1"), most_32, most_32).bytes();
 
 // Area BIG with node 1:1/1 and the added node 9:9/9 (credited with the area's inbound counts).
-AreaEntry& seed_one_file_below_maximum(TrafficTables& tables) {
-    AreaEntry& area = tables.find_or_add_area("BIG");
+TrafficTables::AreaCursor seed_one_file_below_maximum(TrafficTables& tables) {
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("BIG");
+    AreaEntry& area = area_cursor.entry();
     area.msgs_in = most - most_32;
     area.bytes_in = most - most_32 / 100;
     for (const char* node : {"1:1/1", "9:9/9"}) {
-        tables.add_traffic(tables.find_or_add_area_node(area, address(node)), most - most_32,
-                           most - most_32 / 100);
+        area_cursor.add(address(node), most - most_32, most - most_32 / 100);
     }
-    return area;
+    return area_cursor;
 }
 
 struct EdgeCase {
@@ -485,11 +485,11 @@ class CountEdges : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(CountEdges, HoldAtTheMaximumAndNoteOnlyWhatPassedIt) {
     const EdgeCase& c = GetParam();
     TrafficTables tables;
-    AreaEntry& area = seed_one_file_below_maximum(tables);
+    TrafficTables::AreaCursor area_cursor = seed_one_file_below_maximum(tables);
+    AreaEntry& area = area_cursor.entry();
     if (c.overflow != nullptr && c.node == nullptr) ++(c.bytes ? area.bytes_in : area.msgs_in);
     if (c.overflow != nullptr && c.node != nullptr) {
-        tables.add_traffic(tables.find_or_add_area_node(area, address(c.node)), c.bytes ? 0 : 1,
-                           c.bytes ? 1 : 0);
+        area_cursor.add(address(c.node), c.bytes ? 0 : 1, c.bytes ? 1 : 0);
     }
     read_from_memory(largest_counts, tables, adding("9:9/9"));
 
@@ -516,7 +516,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountEdges,
 
 TEST(ReadStatFile, NotesEachOverflowedCounterOnceInTheOrderMet) {
     TrafficTables tables;
-    AreaEntry& area = seed_one_file_below_maximum(tables);
+    TrafficTables::AreaCursor area_cursor = seed_one_file_below_maximum(tables);
+    AreaEntry& area = area_cursor.entry();
     for (int i = 0; i < 3; ++i) read_from_memory(largest_counts, tables, adding("9:9/9"));
     const std::vector<CountOverflow> expected = {
         {&area, std::nullopt}, {&area, address("1:1/1")}, {&area, address("9:9/9")}};

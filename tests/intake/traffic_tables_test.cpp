@@ -37,8 +37,10 @@ class AreaNames : public ::testing::TestWithParam<NameCase> {};
 TEST_P(AreaNames, MergeFoldingOnlyAsciiLettersAndKeepTheFirstName) {
     const NameCase& c = GetParam();
     TrafficTables tables;
-    AreaEntry& first = tables.find_or_add_area(c.first);
-    AreaEntry& second = tables.find_or_add_area(c.second);
+    TrafficTables::AreaCursor first_cursor = tables.find_or_add_area(c.first);
+    AreaEntry& first = first_cursor.entry();
+    TrafficTables::AreaCursor second_cursor = tables.find_or_add_area(c.second);
+    AreaEntry& second = second_cursor.entry();
 
     EXPECT_EQ(&first == &second, c.same_area);
     EXPECT_EQ(first.name, c.first);
@@ -76,12 +78,13 @@ class NodeAddresses : public ::testing::TestWithParam<std::tuple<AddressCase, in
 TEST_P(NodeAddresses, MergeOnlyWhenAllFourPartsAreEqual) {
     const auto& [c, earlier_nodes] = GetParam();
     TrafficTables tables;
-    AreaEntry& area = tables.find_or_add_area("AREA");
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("AREA");
+    AreaEntry& area = area_cursor.entry();
     for (int i = 0; i < earlier_nodes; ++i) {
-        tables.find_or_add_area_node(area, {100, 100, static_cast<std::uint16_t>(i), 0});
+        area_cursor.find_or_add_node({100, 100, static_cast<std::uint16_t>(i), 0});
     }
-    tables.add_traffic(tables.find_or_add_area_node(area, address(c.first)), 1, 0);
-    tables.add_traffic(tables.find_or_add_area_node(area, address(c.second)), 10, 0);
+    area_cursor.add(address(c.first), 1, 0);
+    area_cursor.add(address(c.second), 10, 0);
 
     const std::size_t expected_nodes =
         static_cast<std::size_t>(earlier_nodes) + (c.same_node ? 1 : 2);
@@ -108,8 +111,9 @@ TEST(TrafficTables, OneBilledNodePerAddressOverAllAreas) {
     TrafficTables tables;
     const NodeAddress node = address("2:250/1.3");
     for (const char* name : {"ONE", "TWO", "THREE"}) {
-        AreaEntry& area = tables.find_or_add_area(name);
-        tables.find_or_add_area_node(area, node);
+        TrafficTables::AreaCursor area_cursor = tables.find_or_add_area(name);
+        AreaEntry& area = area_cursor.entry();
+        area_cursor.find_or_add_node(node);
         EXPECT_EQ(area.nodes.size(), 1u);
     }
     EXPECT_EQ(tables_text(tables),
@@ -123,14 +127,14 @@ TEST(TrafficTables, OneBilledNodePerAddressOverAllAreas) {
 
 TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
     TrafficTables tables;
-    AreaEntry& a = tables.find_or_add_area("A");
-    tables.find_or_add_area_node(a, address("1:1/1"));
-    tables.find_or_add_area_node(a, address("1:1/2"));
-    AreaEntry& b = tables.find_or_add_area("B");
-    tables.find_or_add_area_node(b, address("1:1/3"));
-    tables.find_or_add_area_node(b, address("1:1/1"));
+    TrafficTables::AreaCursor a_cursor = tables.find_or_add_area("A");
+    a_cursor.find_or_add_node(address("1:1/1"));
+    a_cursor.find_or_add_node(address("1:1/2"));
+    TrafficTables::AreaCursor b_cursor = tables.find_or_add_area("B");
+    b_cursor.find_or_add_node(address("1:1/3"));
+    b_cursor.find_or_add_node(address("1:1/1"));
     tables.find_or_add_area("a");
-    tables.find_or_add_area_node(a, address("1:1/1"));
+    a_cursor.find_or_add_node(address("1:1/1"));
     tables.find_or_add_area("C");
 
     EXPECT_EQ(tables_text(tables),
@@ -144,12 +148,12 @@ TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
 // position i is the i-th BilledNode created, the last one walked first.
 TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
     TrafficTables tables;
-    AreaEntry& a = tables.find_or_add_area("A");
-    tables.find_or_add_area_node(a, address("1:1/1"));
-    tables.find_or_add_area_node(a, address("1:1/2"));
-    AreaEntry& b = tables.find_or_add_area("B");
-    tables.find_or_add_area_node(b, address("1:1/2"));
-    tables.find_or_add_area_node(b, address("1:1/3"));
+    TrafficTables::AreaCursor a_cursor = tables.find_or_add_area("A");
+    a_cursor.find_or_add_node(address("1:1/1"));
+    a_cursor.find_or_add_node(address("1:1/2"));
+    TrafficTables::AreaCursor b_cursor = tables.find_or_add_area("B");
+    b_cursor.find_or_add_node(address("1:1/2"));
+    b_cursor.find_or_add_node(address("1:1/3"));
 
     EXPECT_EQ(tables.node_total_position(address("1:1/1")), 0u);
     EXPECT_EQ(tables.node_total_position(address("1:1/2")), 1u);
@@ -190,14 +194,11 @@ constexpr std::uint64_t most_64 = UINT64_MAX;
 TEST_P(NodeCounts, AreExactAcrossThe32BitBoundary) {
     const CountCase& c = GetParam();
     TrafficTables tables;
-    AreaEntry& area = tables.find_or_add_area("AREA");
-    AreaNode& first = tables.find_or_add_area_node(area, address("1:1/1"));
-    EXPECT_FALSE(tables.add_traffic(first, c.first.msgs_out, c.first.bytes_out));
-    AreaNode& other = tables.find_or_add_area_node(area, address("1:1/2"));
-    EXPECT_FALSE(tables.add_traffic(other, c.second.msgs_out, c.first.bytes_out));
-
-    AreaNode& again = tables.find_or_add_area_node(area, address("1:1/1"));
-    EXPECT_EQ(tables.add_traffic(again, c.second.msgs_out, c.second.bytes_out), c.held);
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("AREA");
+    AreaEntry& area = area_cursor.entry();
+    EXPECT_FALSE(area_cursor.add(address("1:1/1"), c.first.msgs_out, c.first.bytes_out));
+    EXPECT_FALSE(area_cursor.add(address("1:1/2"), c.second.msgs_out, c.first.bytes_out));
+    EXPECT_EQ(area_cursor.add(address("1:1/1"), c.second.msgs_out, c.second.bytes_out), c.held);
 
     EXPECT_EQ(tables.traffic(area.nodes[0]).msgs_out, c.sum.msgs_out);
     EXPECT_EQ(tables.traffic(area.nodes[0]).bytes_out, c.sum.bytes_out);
@@ -233,9 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
 // the size of what is added next.
 TEST(NodeCounts, KeepGrowingOnceSpilled) {
     TrafficTables tables;
-    AreaEntry& area = tables.find_or_add_area("AREA");
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("AREA");
+    AreaEntry& area = area_cursor.entry();
     for (const std::uint64_t msgs : {most_32, std::uint64_t{1}, std::uint64_t{2}, most_32}) {
-        tables.add_traffic(tables.find_or_add_area_node(area, address("1:1/1")), msgs, msgs / 2);
+        area_cursor.add(address("1:1/1"), msgs, msgs / 2);
     }
     EXPECT_EQ(tables.traffic(area.nodes[0]).msgs_out, 2 * most_32 + 3);
     EXPECT_EQ(tables.traffic(area.nodes[0]).bytes_out, 2 * (most_32 / 2) + 1);
@@ -245,15 +247,15 @@ TEST(NodeCounts, KeepGrowingOnceSpilled) {
 // ask for any area's, small or indexed, and gets the same records.
 TEST(TrafficTables, NodesOfAnyAreaNotOnlyTheOneFoundLast) {
     TrafficTables tables;
-    AreaEntry& small = tables.find_or_add_area("SMALL");
-    AreaEntry& large = tables.find_or_add_area("LARGE");
-    for (std::uint16_t i = 0; i < 20; ++i) tables.find_or_add_area_node(large, {1, 1, i, 0});
+    TrafficTables::AreaCursor small_cursor = tables.find_or_add_area("SMALL");
+    AreaEntry& small = small_cursor.entry();
+    TrafficTables::AreaCursor large_cursor = tables.find_or_add_area("LARGE");
+    AreaEntry& large = large_cursor.entry();
+    for (std::uint16_t i = 0; i < 20; ++i) large_cursor.find_or_add_node({1, 1, i, 0});
     tables.find_or_add_area("OTHER");
     for (std::uint16_t i = 20; i-- > 0;) {
-        tables.add_traffic(tables.find_or_add_area_node(large, {1, 1, i, 0}), i, 0);
-        tables.add_traffic(
-            tables.find_or_add_area_node(small, {1, 1, static_cast<std::uint16_t>(i % 3), 0}), 1,
-            0);
+        large_cursor.add({1, 1, i, 0}, i, 0);
+        small_cursor.add({1, 1, static_cast<std::uint16_t>(i % 3), 0}, 1, 0);
     }
     EXPECT_EQ(large.nodes.size(), 20u);
     EXPECT_EQ(tables.traffic(large.nodes[7]).msgs_out, 7u);
@@ -261,14 +263,6 @@ TEST(TrafficTables, NodesOfAnyAreaNotOnlyTheOneFoundLast) {
     EXPECT_EQ(small.nodes[0].address, (NodeAddress{1, 1, 1, 0}));
     EXPECT_EQ(tables.traffic(small.nodes[0]).msgs_out, 7u);
     EXPECT_EQ(std::ranges::distance(tables.node_totals()), 20);
-}
-
-TEST(TrafficTables, RefuseNodesForAnAreaOfOtherTables) {
-    TrafficTables tables;
-    TrafficTables other;
-    tables.find_or_add_area("A");
-    AreaEntry& foreign = other.find_or_add_area("A");
-    EXPECT_THROW(tables.find_or_add_area_node(foreign, address("1:1/1")), std::invalid_argument);
 }
 
 // Names that libstdc++'s std::hash cannot tell apart, as a hostile file may
@@ -291,13 +285,13 @@ TEST(TrafficTables, AreaNamesMadeToCollideUnderStdHashStayApart) {
     }
     TrafficTables tables;
     std::vector<const AreaEntry*> entries;
-    for (const std::string& name : names) entries.push_back(&tables.find_or_add_area(name));
+    for (const std::string& name : names) entries.push_back(&tables.find_or_add_area(name).entry());
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string lower = names[i];
         for (char& c : lower) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         }
-        ASSERT_EQ(&tables.find_or_add_area(lower), entries[i]) << names[i];
+        ASSERT_EQ(&tables.find_or_add_area(lower).entry(), entries[i]) << names[i];
         ASSERT_EQ(entries[i]->name, names[i]);
     }
     EXPECT_EQ(std::ranges::distance(tables.areas()), 2000);
@@ -386,7 +380,8 @@ TEST(TrafficTables, LookupsAgreeWithPlainListsWhateverTheOrder) {
         for (std::size_t which : area_order) {
             const std::string name = random_case(names[which], random);
             const std::size_t model_area = model.find_or_add_area(name);
-            AreaEntry& area = tables.find_or_add_area(name);
+            TrafficTables::AreaCursor area_cursor = tables.find_or_add_area(name);
+            AreaEntry& area = area_cursor.entry();
             if (model_area == entry_of_model_area.size()) entry_of_model_area.push_back(&area);
             ASSERT_EQ(&area, entry_of_model_area[model_area]) << "day " << day << ", " << name;
 
@@ -397,9 +392,8 @@ TEST(TrafficTables, LookupsAgreeWithPlainListsWhateverTheOrder) {
             if (day >= 3) std::ranges::shuffle(nodes, random);
             if (day >= 6 && !nodes.empty()) nodes.pop_back();
             for (const NodeAddress& node : nodes) {
-                AreaNode& found = tables.find_or_add_area_node(area, node);
-                ASSERT_EQ(found.address, node);
-                tables.add_traffic(found, msgs, 0);
+                ASSERT_EQ(area_cursor.find_or_add_node(node).address, node);
+                area_cursor.add(node, msgs, 0);
                 model.add(model_area, node, msgs++);
             }
         }

@@ -48,11 +48,11 @@ class NoOutboundNote : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(NoOutboundNote, ReplacesTheNodeTableWhenAnyDivisorIsZero) {
     const NoteCase& c = GetParam();
     TrafficTables tables;
-    AreaEntry& area = tables.find_or_add_area("AREA");
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("AREA");
+    AreaEntry& area = area_cursor.entry();
     area.msgs_in = c.msgs_in;
     area.bytes_in = c.bytes_in;
-    tables.add_traffic(tables.find_or_add_area_node(area, address("1:1/1")), c.msgs_out,
-                       c.bytes_out);
+    area_cursor.add(address("1:1/1"), c.msgs_out, c.bytes_out);
 
     const std::string report = report_text(tables, {});
 
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportText, PrintsNamesAsTheyAreNeverAsFormats) {
     TrafficTables tables;
     tables.find_or_add_area("100%_FUN%s%n\xE4");
-    tables.find_or_add_area_node(tables.find_or_add_area("%d%%"), address("1:1/1"));
+    tables.find_or_add_area("%d%%").find_or_add_node(address("1:1/1"));
 
     const std::string report = report_text(tables, {});
 

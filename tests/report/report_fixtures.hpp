@@ -26,13 +26,13 @@ struct NodeCounts {
 inline AreaEntry& add_area(TrafficTables& tables, std::string_view name, std::uint64_t msgs_in,
                            std::uint64_t bytes_in, std::initializer_list<NodeCounts> nodes,
                            std::uint16_t area_type = 0) {
-    AreaEntry& area = tables.find_or_add_area(name);
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area(name);
+    AreaEntry& area = area_cursor.entry();
     area.msgs_in = msgs_in;
     area.bytes_in = bytes_in;
     area.area_type = area_type;
     for (const NodeCounts& counts : nodes) {
-        tables.add_traffic(tables.find_or_add_area_node(area, testing::address(counts.address)),
-                           counts.msgs_out, counts.bytes_out);
+        area_cursor.add(testing::address(counts.address), counts.msgs_out, counts.bytes_out);
     }
     return area;
 }

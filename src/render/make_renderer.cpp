@@ -4,10 +4,14 @@
 #include "render/renderer.hpp"
 #include "render/text_report.hpp"
 
+#include <utility>
+
 namespace tarnwick {
 
-std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru, Charset charset) {
+namespace {
+
+std::unique_ptr<ReportRenderer> renderer_of(ReportFormat format, std::FILE* out,
+                                            bool mark_passthru, Charset charset) {
     switch (format) {
         case ReportFormat::json:
             return std::make_unique<JsonReport>(out, charset);
@@ -19,6 +23,16 @@ std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* ou
             break;
     }
     return std::make_unique<TextReport>(out, mark_passthru);
+}
+
+}  // namespace
+
+std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
+                                              bool mark_passthru, Charset charset,
+                                              std::string title) {
+    auto renderer = renderer_of(format, out, mark_passthru, charset);
+    renderer->set_title(std::move(title));
+    return renderer;
 }
 
 }  // namespace tarnwick

@@ -534,11 +534,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      .args = {"--bill=1.1234567"},
                                      .request = bad_option,
                                      .problem = "invalid bill amount '1.1234567'" + amount_form},
-                      // 2^64 units do not fit; 2^64 - 1 does (below).
+                      // 2^64 units do not fit; 2^64 - 1 does (below). A whole
+                      // amount counts in hundredths.
                       CommandLineRow{.name = "BillPast64Bits",
                                      .args = {"--bill=18446744073709551616"},
                                      .request = bad_option,
                                      .problem = "bill amount '18446744073709551616' is too large"},
+                      CommandLineRow{.name = "BillPast64BitsInHundredths",
+                                     .args = {"--bill=184467440737095517"},
+                                     .request = bad_option,
+                                     .problem = "bill amount '184467440737095517' is too large"},
+                      CommandLineRow{.name = "BillPast64BitsInHundredthsOfOneDecimal",
+                                     .args = {"--bill=18446744073709551.7"},
+                                     .request = bad_option,
+                                     .problem = "bill amount '18446744073709551.7' is too large"},
                       CommandLineRow{.name = "BillPast64BitsInUnits",
                                      .args = {"--bill=184467440737095.51616"},
                                      .request = bad_option,
@@ -722,30 +731,32 @@ TEST_P(BillOptionsOf, GiveTheAmountInUnitsItsDecimalsWeightAndExclusions) {
 INSTANTIATE_TEST_SUITE_P(
     Bills, BillOptionsOf,
     ::testing::Values(
-        BillRow{{"--bill=120"}, 120, 0, BillWeight::bytes, {}},
+        // Money has cents: fewer than two decimals are billed in hundredths.
+        BillRow{{"--bill=120"}, 12000, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=120.00"}, 12000, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=85.125", "--bill-by=msgs"}, 85125, 3, BillWeight::msgs, {}},
         BillRow{{"--bill=0.000001"}, 1, 6, BillWeight::bytes, {}},
-        BillRow{{"--bill=0"}, 0, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=0"}, 0, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=007.50"}, 750, 2, BillWeight::bytes, {}},
-        BillRow{{"--bill=18446744073709551615"}, UINT64_MAX, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=184467440737095516"}, 18446744073709551600U, 2, BillWeight::bytes, {}},
+        BillRow{{"--bill=184467440737095516.15"}, UINT64_MAX, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=18446744073709.551615"}, UINT64_MAX, 6, BillWeight::bytes, {}},
         // The details may come before the amount; the last amount and weight count.
         BillRow{{"--bill-by=msgs", "--bill=1", "--bill=2.5", "--bill-by=bytes"},
-                25,
-                1,
+                250,
+                2,
                 BillWeight::bytes,
                 {}},
         BillRow{{"--bill-exclude=2:250/200", "--bill=1", "--bill-exclude=2:250/100.1",
                  "--bill-exclude=0:0/0"},
-                1,
-                0,
+                100,
+                2,
                 BillWeight::bytes,
                 {"2:250/200", "2:250/100.1", "0:0/0"}},
         // Each value from the next argument, after the configuration's name.
         BillRow{{"hub.cfg", "--bill", "120", "--bill-by", "msgs", "--bill-exclude", "2:250/200"},
-                120,
-                0,
+                12000,
+                2,
                 BillWeight::msgs,
                 {"2:250/200"}}));
 

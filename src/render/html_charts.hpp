@@ -30,9 +30,9 @@ struct ChartedNode {
 /// their share of all inbound bytes.
 struct ChartedArea {
     std::string name;
-    bool passthru = false;  ///< the area's type is pass-through
     Wide bytes_in = 0;
     std::optional<Percentage> bytes_in_share;
+    bool passthru = false;  ///< the area's type is pass-through
 };
 
 /// The area chart's bars: the largest areas, and the rest summed in one bar

@@ -176,7 +176,7 @@ void HtmlReport::area_ends(const AreaFigures& area) {
 void HtmlReport::largest_areas(const LargestAreasFigures& areas) {
     for (const LargeAreaFigures& area : areas.largest) {
         areas_.largest.push_back(
-            {std::string(area.name), area.passthru, area.bytes_in, area.bytes_in_share});
+            {std::string(area.name), area.bytes_in, area.bytes_in_share, area.passthru});
     }
     areas_.rest_count = areas.rest_count;
     areas_.rest_bytes_in = areas.rest_bytes_in;

@@ -44,8 +44,8 @@ void LargestAreas::hand_to(ReportSink& sink, std::uint64_t total_bytes_in) {
     std::vector<LargeAreaFigures> largest;
     largest.reserve(kept.size());
     for (const Kept& area : kept) {
-        largest.push_back({area.name, area.passthru, Wide{area.bytes_in} * 100,
-                           share_of(area.bytes_in, total_bytes_in)});
+        largest.push_back({area.name, Wide{area.bytes_in} * 100,
+                           share_of(area.bytes_in, total_bytes_in), area.passthru});
     }
     sink.largest_areas(
         {largest, rest_count_, rest_bytes_in_ * 100, share_of(rest_bytes_in_, total_bytes_in)});

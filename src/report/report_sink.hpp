@@ -64,9 +64,9 @@ struct NodeTotalFigures {
 /// One of the areas with the most inbound bytes.
 struct LargeAreaFigures {
     std::string_view name;  ///< as first read; valid while the sink call lasts
-    bool passthru = false;  ///< the area's type is pass-through
     Wide bytes_in = 0;
     std::optional<Percentage> bytes_in_share;  ///< as in AreaFigures
+    bool passthru = false;                     ///< the area's type is pass-through
 };
 
 /// The areas of the report with the most inbound bytes, largest first (of

@@ -25,6 +25,7 @@ struct CommandLineRow {
     bool quiet = false;
     Request request = Request::report;
     std::string problem = {};  // for Request::bad_option
+    std::string title = {};    // --title; empty for none
     std::vector<std::string> directories = {};
     bool check = false;
     bool strict = false;
@@ -63,6 +64,7 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     EXPECT_EQ(line.mark_passthru, row.mark_passthru);
     EXPECT_EQ(line.check, row.check);
     EXPECT_EQ(line.strict, row.strict);
+    EXPECT_EQ(line.title, row.title);
     expect_config_name(line, row);
     EXPECT_EQ(line.directories, row.directories);
     EXPECT_EQ(line.jobs, row.jobs);
@@ -610,6 +612,51 @@ INSTANTIATE_TEST_SUITE_P(
                                      .args = {"--bills=5"},
                                      .request = bad_option,
                                      .problem = "unrecognized option '--bills=5'"}),
+    row_name);
+
+// The report's own title: any text but control characters, bytes as given.
+INSTANTIATE_TEST_SUITE_P(
+    Titles, CommandLineTable,
+    ::testing::Values(
+        CommandLineRow{.name = "Joined",
+                       .args = {"--title=2:5020/1042, week 50 of 2026"},
+                       .title = "2:5020/1042, week 50 of 2026"},
+        CommandLineRow{.name = "ValueApartAfterANameAndSwitch",
+                       .args = {"hub.cfg", "/f", "--title", "week 50"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .title = "week 50"},
+        CommandLineRow{.name = "MarkupQuotesAndEightBitBytesAsGiven",
+                       .args = {"--title=<b>\"%s\" \xC3\x84\xFF"},
+                       .title = "<b>\"%s\" \xC3\x84\xFF"},
+        CommandLineRow{.name = "TheLastOfSeveral",
+                       .args = {"--title=a", "--title=b"},
+                       .title = "b"},
+        CommandLineRow{.name = "LooksLikeAnOption", .args = {"--title", "--quiet"}, .title = "--quiet"},
+        CommandLineRow{.name = "Empty",
+                       .args = {"--title="},
+                       .request = bad_option,
+                       .problem = "invalid title: it is empty"},
+        CommandLineRow{.name = "WithATab",
+                       .args = {"--title=week\t50"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 9)"},
+        CommandLineRow{.name = "WithALineFeed",
+                       .args = {"--title=week 50\n"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 10)"},
+        CommandLineRow{.name = "WithAnEscape",
+                       .args = {"--title=\x1b[31mred"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 27)"},
+        CommandLineRow{.name = "WithADelete",
+                       .args = {"--title=a\x7f"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 127)"},
+        CommandLineRow{.name = "WithoutValue",
+                       .args = {"--title"},
+                       .request = bad_option,
+                       .problem = "option '--title' requires an argument"}),
     row_name);
 
 const std::string charset_choice = " (use latin1, cp437, cp850, cp866, koi8-r or utf-8)";

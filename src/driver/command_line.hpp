@@ -28,7 +28,7 @@ struct CommandLine {
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
-    std::string title;  ///< --title: heads the report; empty for none
+    std::string title;                     ///< --title: heads the report; empty for none
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
     std::string problem;                   ///< for bad_option: what was wrong, one line
 };

@@ -347,11 +347,11 @@ void write_bill_chart(LineBuffer& line, const ChartedBill& bill) {
         return;
     }
     std::vector<ChartedPayer> ranked = bill.payers;
-    std::ranges::stable_sort(ranked, [](const ChartedPayer& a, const ChartedPayer& b) {
-        return a.units > b.units;
-    });
+    std::ranges::stable_sort(
+        ranked, [](const ChartedPayer& a, const ChartedPayer& b) { return a.units > b.units; });
     double largest = 0.0;
-    for (const ChartedPayer& payer : ranked) largest = std::max(largest, percent_value(payer.percent));
+    for (const ChartedPayer& payer : ranked)
+        largest = std::max(largest, percent_value(payer.percent));
     svg_begins(line, "node-chart", "Who pays: the bill",
                area_row_height * static_cast<double>(ranked.size()) + margin);
     line.text("Each node's part of the bill</title>\n<desc id=\"node-chart-desc\">");

@@ -59,7 +59,8 @@ fill:var(--fg)}
 .chart .passthru{fill-opacity:.4;stroke:var(--bytes);stroke-dasharray:3 2}
 .chart .bytes{fill:var(--bytes)}.chart .msgs{fill:var(--msgs)}.chart .rest{fill:var(--rest)}
 figcaption{margin-top:.5rem}
-@media (max-width:30rem){main{padding:1rem .75rem 2rem}.panel{padding:.75rem}}
+@media (max-width:32rem){main{padding:1rem .75rem 2rem}.panel{padding:.75rem}
+table{font-size:.85rem}th,td{padding:.3rem .35rem}}
 @media print{
 :root{--bg:#fff;--fg:#000;--muted:#444;--line:#bbb;--panel:#fff;--head:#eee;--bytes:#1f4f8a;
 --msgs:#a8550f;--rest:#777;--warn:#900}

@@ -19,9 +19,10 @@ constexpr std::string_view head_begins =
 // that on a narrow screen they stay in view while the others scroll.
 constexpr std::string_view node_columns =
     "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% TBCst</th>"
-    "<th scope=\"col\" class=\"num cost\">% TMCst</th><th scope=\"col\" class=\"num\">Bytes out</th>"
-    "<th scope=\"col\" class=\"num\">Msgs out</th><th scope=\"col\" class=\"num\">% Bytes</th>"
-    "<th scope=\"col\" class=\"num\">% Msgs</th></tr></thead>\n<tbody>\n";
+    "<th scope=\"col\" class=\"num cost\">% TMCst</th>"
+    "<th scope=\"col\" class=\"num\">Bytes out</th><th scope=\"col\" class=\"num\">Msgs out</th>"
+    "<th scope=\"col\" class=\"num\">% Bytes</th><th scope=\"col\" class=\"num\">% Msgs</th>"
+    "</tr></thead>\n<tbody>\n";
 
 constexpr std::string_view node_total_columns =
     "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% Bytes</th>"

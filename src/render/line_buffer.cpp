@@ -235,7 +235,8 @@ void LineBuffer::amount(std::uint64_t units, unsigned decimals, std::size_t widt
 
 std::size_t LineBuffer::amount_length(std::uint64_t units, unsigned decimals) {
     char digits[digits_room];
-    const auto size = static_cast<std::size_t>(decimal_chars(digits, digits + sizeof digits, units) - digits);
+    const auto size =
+        static_cast<std::size_t>(decimal_chars(digits, digits + sizeof digits, units) - digits);
     if (decimals == 0) return size;
     return std::max<std::size_t>(size > decimals ? size - decimals : 0, 1) + 1 + decimals;
 }

@@ -1,17 +1,17 @@
+#include <utility>
+
 #include "render/csv_report.hpp"
 #include "render/html_report.hpp"
 #include "render/json_report.hpp"
 #include "render/renderer.hpp"
 #include "render/text_report.hpp"
 
-#include <utility>
-
 namespace tarnwick {
 
 namespace {
 
-std::unique_ptr<ReportRenderer> renderer_of(ReportFormat format, std::FILE* out,
-                                            bool mark_passthru, Charset charset) {
+std::unique_ptr<ReportRenderer> renderer_of(ReportFormat format, std::FILE* out, bool mark_passthru,
+                                            Charset charset) {
     switch (format) {
         case ReportFormat::json:
             return std::make_unique<JsonReport>(out, charset);

@@ -122,7 +122,8 @@ void TextReport::bill(const BillFigures& bill) {
         line_.text("   (No node to bill.)\n");
     } else {
         // No part is larger than the total, so the total is the widest amount.
-        const std::size_t width = std::max(LineBuffer::amount_length(bill.units, bill.decimals), min_width);
+        const std::size_t width =
+            std::max(LineBuffer::amount_length(bill.units, bill.decimals), min_width);
         const std::string dashes(width, '-');
         line_.text("   Node              % Bill ");
         line_.right("Amount", width);

@@ -108,7 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                                              "node_total,,,4:4/5,,,0,3,,,0.00,0.00,\n"
                                              "bill_total,,,,,,,,,,,,85\n")}));
 
-
 // The title row follows the header, its text in the first field that takes
 // text, quoted as RFC 4180 says and kept from running as a formula.
 TEST(CsvTitle, IsTheRowAfterTheHeader) {

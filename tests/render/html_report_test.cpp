@@ -70,7 +70,8 @@ TEST(HtmlReport, WritesFiguresWithTheTextReportsDigits) {
     EXPECT_NE(page.find("<li class=\"missing\">gone.sta <span class=\"tag\">not opened</span>"),
               std::string::npos);
     EXPECT_NE(page.find("<li class=\"missing\">a.sta <span class=\"tag\">not read whole: "
-                        "stopped at byte 1234</span>"),
+                        "stopped at byte 1\xE2\x80\x89"
+                        "234</span>"),
               std::string::npos);
     EXPECT_NE(page.find("<li>b.sta</li>"), std::string::npos);
     const std::string zero = rendered(zero_totals());
@@ -217,9 +218,10 @@ TEST(HtmlReport, PutsTheTitleInTheTitleAndHeading) {
     });
     EXPECT_NE(page.find("<title>&lt;b&gt;Hub&lt;/b&gt; &amp; \"week\" \xC3\x84: Tarnwick v"),
               std::string::npos);
-    EXPECT_NE(page.find("<h1>EchoMail Flow Report<span class=\"report-title\">&lt;b&gt;Hub&lt;/b&gt;"
-                        " &amp; \"week\" \xC3\x84</span></h1>"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("<h1>EchoMail Flow Report<span class=\"report-title\">&lt;b&gt;Hub&lt;/b&gt;"
+                  " &amp; \"week\" \xC3\x84</span></h1>"),
+        std::string::npos);
     EXPECT_EQ(page.find("<b>"), std::string::npos);
 }
 

@@ -276,18 +276,19 @@ TEST(JsonBill, WithoutPayersHasEmptyLists) {
 TEST(JsonBill, AfterAnEmptyNodeTotalsList) {
     ReportScript script = empty_report();
     script.bill = ScriptBill{1, 0, BillWeight::bytes, {}, {}};
-    EXPECT_EQ(rendered(script), document("  \"stat_files\": [],\n"
-                                         "  \"total_bytes_in\": 0,\n"
-                                         "  \"total_msgs_in\": 0,\n"
-                                         "  \"areas\": [],\n"
-                                         "  \"node_totals\": [],\n"
-                                         "  \"bill\": {\n"
-                                         "    \"amount\": \"1\", \"amount_minor\": 1, \"decimals\": 0, "
-                                         "\"by\": \"bytes\",\n"
-                                         "    \"excluded\": [],\n"
-                                         "    \"payers\": []\n"
-                                         "  }\n"
-                                         "}\n"));
+    EXPECT_EQ(rendered(script),
+              document("  \"stat_files\": [],\n"
+                       "  \"total_bytes_in\": 0,\n"
+                       "  \"total_msgs_in\": 0,\n"
+                       "  \"areas\": [],\n"
+                       "  \"node_totals\": [],\n"
+                       "  \"bill\": {\n"
+                       "    \"amount\": \"1\", \"amount_minor\": 1, \"decimals\": 0, "
+                       "\"by\": \"bytes\",\n"
+                       "    \"excluded\": [],\n"
+                       "    \"payers\": []\n"
+                       "  }\n"
+                       "}\n"));
 }
 
 // The title follows the version, escaped as a JSON string: its bytes read as

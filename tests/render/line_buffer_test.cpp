@@ -437,8 +437,8 @@ std::string printed_amount(std::uint64_t units, unsigned decimals, std::size_t w
 
 // The length amount() writes with no width, which sizes the BILL table's column.
 TEST(LineBuffer, AmountLengthIsWhatAmountWrites) {
-    for (const std::uint64_t units : {std::uint64_t{0}, std::uint64_t{5}, std::uint64_t{12000},
-                                      std::uint64_t{999999}, max64}) {
+    for (const std::uint64_t units :
+         {std::uint64_t{0}, std::uint64_t{5}, std::uint64_t{12000}, std::uint64_t{999999}, max64}) {
         for (unsigned decimals = 0; decimals <= 6; ++decimals) {
             EXPECT_EQ(LineBuffer::amount_length(units, decimals),
                       buffered([&](LineBuffer& line) { line.amount(units, decimals); }).size())

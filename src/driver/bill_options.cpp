@@ -1,5 +1,6 @@
 #include "driver/bill_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -10,6 +11,8 @@ namespace tarnwick {
 namespace {
 
 constexpr unsigned max_bill_decimals = 6;
+// Money has cents: an amount written with fewer decimals is billed in hundredths.
+constexpr std::size_t min_bill_decimals = 2;
 
 bool all_digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -52,14 +55,16 @@ std::string parse_bill_amount(std::string_view text, BillOptions& options) {
         return "invalid bill amount '" + std::string(text) +
                "' (a plain decimal with at most 6 decimals, such as 120 or 120.00)";
     }
+    const std::size_t places = std::max(decimals.size(), min_bill_decimals);
     std::string digits = std::string(whole) + std::string(decimals);
+    digits.append(places - decimals.size(), '0');
     std::uint64_t units = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), units);
     if (error != std::errc{} || end != digits.data() + digits.size()) {
         return "bill amount '" + std::string(text) + "' is too large";
     }
     options.request.units = units;
-    options.request.decimals = static_cast<unsigned>(decimals.size());
+    options.request.decimals = static_cast<unsigned>(places);
     return {};
 }
 

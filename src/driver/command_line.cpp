@@ -1,7 +1,9 @@
 #include "driver/command_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -56,6 +58,20 @@ std::string take_directory(std::string_view value, CommandLine& line) {
     return {};
 }
 
+// Any text but control characters, which would break a line of the text
+// report or a CSV row; each format escapes the rest as it needs.
+std::string take_title(std::string_view value, CommandLine& line) {
+    if (value.empty()) return "invalid title: it is empty";
+    const auto control = std::ranges::find_if(
+        value, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (control != value.end()) {
+        return "invalid title: it holds a control character (byte " +
+               std::to_string(static_cast<unsigned>(static_cast<unsigned char>(*control))) + ")";
+    }
+    line.title = value;
+    return {};
+}
+
 struct OptionWithValue {
     std::string_view name;
     ValueTaker take;
@@ -78,6 +94,7 @@ constexpr std::array options_with_values = {
                     [](std::string_view value, CommandLine& line) {
                         return parse_bill_exclusion(value, line.bill);
                     }},
+    OptionWithValue{"--title", take_title},
 };
 
 // An option as written: its name, and the value joined to it after '='

@@ -25,6 +25,7 @@ struct CommandLine {
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
+    std::string title;                     ///< --title: heads the report; empty for none
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
     std::string problem;                   ///< for bad_option: what was wrong, one line
 };
@@ -33,7 +34,7 @@ struct CommandLine {
 /// argument that begins with "--" or "-C" is an option wherever it stands,
 /// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
 /// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
-/// --bill-exclude=ADDRESS, --help, --version; an option that takes a value
+/// --bill-exclude=ADDRESS, --title=TEXT, --help, --version; an option that takes a value
 /// takes the next argument when no "=VALUE" is joined to it. A first
 /// argument of exactly "-h" asks for the usage text. The other arguments, in
 /// order, are the positionals: a first "/f" (any case) hides the next one;

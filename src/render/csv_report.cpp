@@ -13,6 +13,12 @@ void CsvReport::report_begins(const ReportOpening& opening) {
     line_.text(
         "record,area,passthru,node,bytes_in,msgs_in,bytes_out,msgs_out,bytes_percent,"
         "msgs_percent,bytes_cost_percent,msgs_cost_percent,amount\n");
+    // The title stands in the first field that takes text.
+    if (!title().empty()) {
+        line_.text("title,");
+        line_.text(csv_field(title(), Charset::utf8));
+        line_.text(",,,,,,,,,,,\n");
+    }
     line_.text("total,,,,");
     line_.decimal(opening.total_bytes_in);
     line_.text(",");

@@ -71,10 +71,10 @@ const char* html_reference(char c, bool in_attribute) {
     }
 }
 
-std::string html_escaped(std::string_view name, Charset charset, bool in_attribute) {
+std::string html_escaped(std::u32string_view characters, bool in_attribute) {
     std::string html;
-    html.reserve(name.size());
-    for (const char32_t point : code_points(name, charset)) {
+    html.reserve(characters.size());
+    for (const char32_t point : characters) {
         if (forbidden_in_html(point)) {
             append_utf8(html, 0xFFFD);
         } else if (const char* reference =
@@ -91,11 +91,13 @@ std::string html_escaped(std::string_view name, Charset charset, bool in_attribu
 }  // namespace
 
 std::string html_text(std::string_view name, Charset charset) {
-    return html_escaped(name, charset, false);
+    return html_escaped(code_points(name, charset), false);
 }
 
+std::string html_text(std::u32string_view characters) { return html_escaped(characters, false); }
+
 std::string html_attribute(std::string_view name, Charset charset) {
-    return html_escaped(name, charset, true);
+    return html_escaped(code_points(name, charset), true);
 }
 
 std::string json_string(std::string_view bytes, Charset charset) {

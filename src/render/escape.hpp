@@ -28,6 +28,9 @@ std::string csv_field(std::string_view bytes, Charset charset);
 /// U+FFFD, so any name gives a page that parses without an error.
 std::string html_text(std::string_view name, Charset charset);
 
+/// html_text of characters already read, such as a name cut short.
+std::string html_text(std::u32string_view characters);
+
 /// A name as an HTML attribute value inside double quotes: html_text with
 /// the quotes `"` and `'` written as references too.
 std::string html_attribute(std::string_view name, Charset charset);

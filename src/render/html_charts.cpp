@@ -1,6 +1,7 @@
 #include "render/html_charts.hpp"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "render/escape.hpp"
@@ -21,9 +22,33 @@ constexpr double node_row_height = 50.0;
 constexpr double node_bar_height = 12.0;
 constexpr double value_room = 60.0;
 
-// Area chart: a row per area, its name and figures over one bar.
+// Area chart: a row per area, its name and figures over one bar. The bill's
+// chart has the same rows: a payer's address and amount over its bar.
 constexpr double area_row_height = 42.0;
 constexpr double area_bar_height = 14.0;
+
+// The font sizes of the labels and of the figures, in the SVG's units.
+constexpr double label_size = 14.0;
+constexpr double value_size = 12.0;
+constexpr double label_gap = 6.0;
+
+// A character's advance in ems, on the wide side of the sans-serif faces a
+// page meets (DejaVu Sans among the widest), so that a label reckoned to fit
+// does fit: the chart cannot measure its text, having no script.
+double advance_em(char32_t c) {
+    constexpr std::u32string_view widest = U"%@MWmw";
+    constexpr std::u32string_view narrow = U" !'(),./:;I[]`fijlrt|";
+    if (c >= 0x80 || widest.find(c) != std::u32string_view::npos) return 1.0;
+    if (narrow.find(c) != std::u32string_view::npos) return 0.42;
+    if (c >= 'A' && c <= 'Z') return 0.8;
+    return 0.65;
+}
+
+double text_width(std::u32string_view text, double size) {
+    double ems = 0.0;
+    for (const char32_t c : text) ems += advance_em(c);
+    return ems * size;
+}
 
 // "N" with a unit in words: "1 area", "2 areas".
 void count_of(LineBuffer& line, std::uint64_t count, std::string_view one, std::string_view many) {
@@ -62,8 +87,10 @@ void text_at(LineBuffer& line, std::string_view css_class, double x, double y) {
     line.text(">");
 }
 
-void svg_begins(LineBuffer& line, std::string_view id, double height) {
-    line.text("<figure class=\"chart panel\">\n<svg role=\"img\" aria-labelledby=\"");
+void svg_begins(LineBuffer& line, std::string_view id, std::string_view heading, double height) {
+    line.text("<figure class=\"chart panel\">\n<h3>");
+    line.text(heading);
+    line.text("</h3>\n<svg role=\"img\" aria-labelledby=\"");
     line.text(id);
     line.text("-title ");
     line.text(id);
@@ -127,9 +154,9 @@ void node_description(LineBuffer& line, std::span<const ChartedNode> ranked) {
     }
 }
 
-/// An area's figures in words: "153500 bytes, 20.18%".
+/// An area's figures in words: "153 500 bytes, 20.18%".
 void area_figures(LineBuffer& line, Wide bytes_in, const std::optional<Percentage>& share) {
-    line.decimal(bytes_in);
+    line.grouped(bytes_in, thin_space);
     line.text(" bytes");
     if (share) {
         line.text(", ");
@@ -138,21 +165,54 @@ void area_figures(LineBuffer& line, Wide bytes_in, const std::optional<Percentag
     }
 }
 
-// The bar's label beside the name is short, its share of all inbound bytes,
-// so that a name of 30 characters fits beside it; with no share, the bytes.
-void area_bar(LineBuffer& line, std::string_view css_class, double top, double length,
-              Wide bytes_in, const std::optional<Percentage>& share) {
+std::size_t digit_count(Wide value) {
+    std::size_t count = 1;
+    for (; value >= 10; value /= 10) ++count;
+    return count;
+}
+
+// How wide the figure beside an area's name is: its share, or with no share
+// its bytes. Every character of it is as wide as a digit at most, a thin
+// space far less.
+double area_value_width(Wide bytes_in, const std::optional<Percentage>& share) {
+    const std::size_t chars =
+        share ? digit_count(share->whole) + 4 : digit_count(bytes_in) + 6;  // ".00%", " bytes"
+    return static_cast<double>(chars) * advance_em(U'0') * value_size;
+}
+
+// The figure beside an area's name is short, its share of all inbound bytes,
+// so that most names of 30 characters fit beside it; with no share, the bytes.
+void area_value(LineBuffer& line, double top, Wide bytes_in,
+                const std::optional<Percentage>& share) {
     text_at(line, "value end", chart_width - margin, top + 15.0);
     if (share) {
         line.percentage(*share);
         line.text("%");
     } else {
-        line.decimal(bytes_in);
+        line.grouped(bytes_in, thin_space);
         line.text(" bytes");
     }
     line.text("</text>");
-    rect(line, css_class, margin, top + 21.0, length, area_bar_height);
-    line.text("</g>\n");
+}
+
+// A name as its label shows it in `room`: whole when it fits, otherwise cut
+// short with an ellipsis, the whole name then in the group's tooltip (an
+// SVG <title>), which stands first in the group.
+void area_label(LineBuffer& line, const ChartedArea& area, Charset charset, double top,
+                double room) {
+    std::u32string name = code_points(area.name, charset);
+    const bool cut = text_width(name, label_size) > room;
+    if (cut) {
+        line.text("<title>");
+        line.text(html_text(area.name, charset));
+        line.text("</title>");
+        const double ellipsis = advance_em(U'\u2026') * label_size;
+        while (!name.empty() && text_width(name, label_size) + ellipsis > room) name.pop_back();
+        name += U'\u2026';
+    }
+    text_at(line, "label", margin, top + 15.0);
+    line.text(html_text(name));
+    line.text("</text>");
 }
 
 double area_length(Wide bytes_in, Wide largest) {
@@ -172,6 +232,7 @@ void area_description(LineBuffer& line, const ChartedAreas& areas) {
     for (const ChartedArea& area : areas.largest) {
         line.text(" ");
         line.text(html_text(area.name, areas.charset));
+        if (area.passthru) line.text(" (pass-through)");
         line.text(": ");
         area_figures(line, area.bytes_in, area.bytes_in_share);
         line.text(".");
@@ -181,6 +242,71 @@ void area_description(LineBuffer& line, const ChartedAreas& areas) {
         area_figures(line, areas.rest_bytes_in, areas.rest_share);
         line.text(".");
     }
+}
+
+void area_bars(LineBuffer& line, const ChartedAreas& areas, double top) {
+    const Wide largest = std::max(areas.largest.front().bytes_in, areas.rest_bytes_in);
+    for (const ChartedArea& area : areas.largest) {
+        line.text("<g>");
+        const double room = chart_width - 2 * margin - label_gap -
+                            area_value_width(area.bytes_in, area.bytes_in_share);
+        area_label(line, area, areas.charset, top, room);
+        area_value(line, top, area.bytes_in, area.bytes_in_share);
+        rect(line, area.passthru ? "bytes passthru" : "bytes", margin, top + 21.0,
+             area_length(area.bytes_in, largest), area_bar_height);
+        line.text("</g>\n");
+        top += area_row_height;
+    }
+    if (areas.rest_count != 0) {
+        line.text("<g>");
+        text_at(line, "label rest-label", margin, top + 15.0);
+        line.text("The other ");
+        count_of(line, areas.rest_count, "area", "areas");
+        line.text("</text>");
+        area_value(line, top, areas.rest_bytes_in, areas.rest_share);
+        rect(line, "rest", margin, top + 21.0, area_length(areas.rest_bytes_in, largest),
+             area_bar_height);
+        line.text("</g>\n");
+    }
+}
+
+double percent_value(const Percentage& percent) {
+    return static_cast<double>(percent.whole) + static_cast<double>(percent.hundredths) / 100.0;
+}
+
+void bill_description(LineBuffer& line, const ChartedBill& bill,
+                      std::span<const ChartedPayer> ranked) {
+    line.text(
+        "Horizontal bars, one for each node that pays, largest first: the node's share "
+        "of the bill in percent, and its amount.");
+    for (const ChartedPayer& payer : ranked) {
+        line.text(" ");
+        line.address(payer.address);
+        line.text(": ");
+        line.percentage(payer.percent);
+        line.text("%, ");
+        line.amount(payer.units, bill.decimals, 0, thin_space);
+        line.text(".");
+    }
+}
+
+// A payer's row: its address and amount over a bar of its share, the share
+// after the bar.
+void bill_bar(LineBuffer& line, const ChartedPayer& payer, unsigned decimals, double top,
+              double largest) {
+    const double room = chart_width - 2 * margin - value_room;
+    const double length = bar_length(percent_value(payer.percent), largest, room);
+    line.text("<g>");
+    text_at(line, "label", margin, top + 15.0);
+    line.address(payer.address);
+    line.text("</text>");
+    text_at(line, "value end", chart_width - margin, top + 15.0);
+    line.amount(payer.units, decimals, 0, thin_space);
+    line.text("</text>");
+    rect(line, "bytes", margin, top + 21.0, length, area_bar_height);
+    text_at(line, "value", margin + length + 4.0, top + 32.0);
+    line.percentage(payer.percent);
+    line.text("%</text></g>\n");
 }
 
 }  // namespace
@@ -198,7 +324,7 @@ void write_node_chart(LineBuffer& line, std::span<const ChartedNode> nodes) {
     for (const ChartedNode& node : ranked)
         largest = std::max({largest, node.bytes_cost, node.msgs_cost});
     const double height = legend_height + node_row_height * static_cast<double>(ranked.size());
-    svg_begins(line, "node-chart", height);
+    svg_begins(line, "node-chart", "Who pays: the cost shares", height);
     line.text("Each node's share of the hub's cost</title>\n<desc id=\"node-chart-desc\">");
     node_description(line, ranked);
     line.text("</desc>\n");
@@ -215,36 +341,51 @@ void write_node_chart(LineBuffer& line, std::span<const ChartedNode> nodes) {
         "by bytes and by messages.</figcaption>\n</figure>\n");
 }
 
+void write_bill_chart(LineBuffer& line, const ChartedBill& bill) {
+    if (bill.payers.empty()) {
+        line.text("<p class=\"none\">No node to bill.</p>\n");
+        return;
+    }
+    std::vector<ChartedPayer> ranked = bill.payers;
+    std::ranges::stable_sort(
+        ranked, [](const ChartedPayer& a, const ChartedPayer& b) { return a.units > b.units; });
+    double largest = 0.0;
+    for (const ChartedPayer& payer : ranked)
+        largest = std::max(largest, percent_value(payer.percent));
+    svg_begins(line, "node-chart", "Who pays: the bill",
+               area_row_height * static_cast<double>(ranked.size()) + margin);
+    line.text("Each node's part of the bill</title>\n<desc id=\"node-chart-desc\">");
+    bill_description(line, bill, ranked);
+    line.text("</desc>\n");
+    double top = 0.0;
+    for (const ChartedPayer& payer : ranked) {
+        bill_bar(line, payer, bill.decimals, top, largest);
+        top += area_row_height;
+    }
+    line.text(
+        "</svg>\n<figcaption>The bill: each payer's share and amount, as the Bill table "
+        "below gives them.</figcaption>\n</figure>\n");
+}
+
 void write_area_chart(LineBuffer& line, const ChartedAreas& areas) {
     if (areas.largest.empty()) {
         line.text("<p class=\"none\">No area to chart.</p>\n");
         return;
     }
-    const Wide largest = std::max(areas.largest.front().bytes_in, areas.rest_bytes_in);
+    const bool any_passthru = std::ranges::any_of(areas.largest, &ChartedArea::passthru);
+    const double top = any_passthru ? legend_height : 0.0;
     const std::size_t bars = areas.largest.size() + (areas.rest_count != 0 ? 1 : 0);
-    svg_begins(line, "area-chart", area_row_height * static_cast<double>(bars) + margin);
+    svg_begins(line, "area-chart", "For what: the areas by inbound bytes",
+               top + area_row_height * static_cast<double>(bars) + margin);
     line.text("The areas with the most inbound bytes</title>\n<desc id=\"area-chart-desc\">");
     area_description(line, areas);
     line.text("</desc>\n");
-    double top = 0.0;
-    for (const ChartedArea& area : areas.largest) {
-        line.text("<g>");
-        text_at(line, "label", margin, top + 15.0);
-        line.text(html_text(area.name, areas.charset));
-        line.text("</text>");
-        area_bar(line, "bytes", top, area_length(area.bytes_in, largest), area.bytes_in,
-                 area.bytes_in_share);
-        top += area_row_height;
+    if (any_passthru) {
+        legend_item(line, "bytes", margin, "bytes in");
+        legend_item(line, "bytes passthru", margin + 110.0, "pass-through area");
+        line.text("\n");
     }
-    if (areas.rest_count != 0) {
-        line.text("<g>");
-        text_at(line, "label rest-label", margin, top + 15.0);
-        line.text("The other ");
-        count_of(line, areas.rest_count, "area", "areas");
-        line.text("</text>");
-        area_bar(line, "rest", top, area_length(areas.rest_bytes_in, largest), areas.rest_bytes_in,
-                 areas.rest_share);
-    }
+    area_bars(line, areas, top);
     line.text("</svg>\n<figcaption>The areas by inbound bytes");
     if (areas.rest_count != 0) {
         line.text(": the largest ");

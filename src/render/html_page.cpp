@@ -19,6 +19,7 @@ padding:1.5rem 1rem 3rem}
 main>*{min-width:0}
 .opening{order:0}.charts{order:1}.node-totals{order:2}.bill{order:3}.areas{order:4}
 h1{font-size:1.75rem;line-height:1.2;margin:0}
+.report-title{display:block;font-size:1.2rem;font-weight:500;overflow-wrap:anywhere}
 h2{font-size:1.25rem;line-height:1.3;margin:0 0 .75rem}
 h3{font-size:1.05rem;line-height:1.3;margin:0 0 .6rem;overflow-wrap:anywhere}
 p{margin:0 0 .75rem}
@@ -44,18 +45,22 @@ thead th{background:var(--head);font-weight:600}
 tbody th{font-weight:500}
 tfoot th,tfoot td{font-weight:700;border-bottom:none}
 .num{text-align:right;font-variant-numeric:tabular-nums}
+tbody th{position:sticky;left:0;background:var(--panel)}
 thead th.num{text-align:right}
 .none{color:var(--muted);font-style:italic;margin:0}
 figure{margin:0}
+figure h3{font-size:1rem}
 .chart svg{display:block;width:100%;max-width:30rem;height:auto}
 .chart text{font-family:system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;font-size:14px;
 fill:var(--fg)}
 .chart .value,.chart .legend{font-size:12px;fill:var(--muted);font-variant-numeric:tabular-nums}
 .chart .end{text-anchor:end}
 .chart .rest-label{font-style:italic}
+.chart .passthru{fill-opacity:.4;stroke:var(--bytes);stroke-dasharray:3 2}
 .chart .bytes{fill:var(--bytes)}.chart .msgs{fill:var(--msgs)}.chart .rest{fill:var(--rest)}
 figcaption{margin-top:.5rem}
-@media (max-width:30rem){main{padding:1rem .75rem 2rem}.panel{padding:.75rem}}
+@media (max-width:32rem){main{padding:1rem .75rem 2rem}.panel{padding:.75rem}
+table{font-size:.85rem}th,td{padding:.3rem .35rem}}
 @media print{
 :root{--bg:#fff;--fg:#000;--muted:#444;--line:#bbb;--panel:#fff;--head:#eee;--bytes:#1f4f8a;
 --msgs:#a8550f;--rest:#777;--warn:#900}
@@ -65,6 +70,7 @@ nav{display:none}
 .panel{border:none;padding:0}
 .area,figure,tr{break-inside:avoid}
 .table-wrap{overflow:visible}
+tbody th{position:static}
 thead{display:table-header-group}}
 )css";
 

@@ -15,20 +15,23 @@ constexpr std::string_view head_begins =
     "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">\n"
     "<meta name=\"color-scheme\" content=\"light dark\">\n";
 
+// The cost columns, the ones a downlink reads, come right after Node, so
+// that on a narrow screen they stay in view while the others scroll.
 constexpr std::string_view node_columns =
-    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num\">Bytes out</th>"
-    "<th scope=\"col\" class=\"num\">Msgs out</th><th scope=\"col\" class=\"num\">% Bytes</th>"
-    "<th scope=\"col\" class=\"num\">% Msgs</th><th scope=\"col\" class=\"num\">% TBCst</th>"
-    "<th scope=\"col\" class=\"num\">% TMCst</th></tr></thead>\n<tbody>\n";
+    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% TBCst</th>"
+    "<th scope=\"col\" class=\"num cost\">% TMCst</th>"
+    "<th scope=\"col\" class=\"num\">Bytes out</th><th scope=\"col\" class=\"num\">Msgs out</th>"
+    "<th scope=\"col\" class=\"num\">% Bytes</th><th scope=\"col\" class=\"num\">% Msgs</th>"
+    "</tr></thead>\n<tbody>\n";
 
 constexpr std::string_view node_total_columns =
-    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num\">% Bytes</th>"
-    "<th scope=\"col\" class=\"num\">% Msgs</th><th scope=\"col\" class=\"num\">Bytes out</th>"
+    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% Bytes</th>"
+    "<th scope=\"col\" class=\"num cost\">% Msgs</th><th scope=\"col\" class=\"num\">Bytes out</th>"
     "<th scope=\"col\" class=\"num\">Msgs out</th></tr></thead>\n<tbody>\n";
 
 constexpr std::string_view bill_columns =
-    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num\">% Bill</th>"
-    "<th scope=\"col\" class=\"num\">Amount</th></tr></thead>\n<tbody>\n";
+    "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% Bill</th>"
+    "<th scope=\"col\" class=\"num cost\">Amount</th></tr></thead>\n<tbody>\n";
 
 void row_heading(LineBuffer& line, const NodeAddress& address) {
     line.text("<tr><th scope=\"row\">");
@@ -40,12 +43,14 @@ void row_heading(LineBuffer& line, const NodeAddress& address) {
 
 void HtmlReport::count_cell(Wide value) {
     line_.text("<td class=\"num\">");
-    line_.decimal(value);
+    line_.grouped(value, thin_space);
     line_.text("</td>");
 }
 
-void HtmlReport::percent_cell(const Percentage& value) {
-    line_.text("<td class=\"num\">");
+void HtmlReport::percent_cell(const Percentage& value, std::string_view css_class) {
+    line_.text("<td class=\"");
+    line_.text(css_class);
+    line_.text("\">");
     line_.percentage(value);
     line_.text("%</td>");
 }
@@ -60,7 +65,7 @@ void HtmlReport::percent_cell(const std::optional<Percentage>& value) {
 }
 
 void HtmlReport::cost_cell(double value) {
-    line_.text("<td class=\"num\">");
+    line_.text("<td class=\"num cost\">");
     line_.fixed(value);
     line_.text("%</td>");
 }
@@ -69,7 +74,12 @@ void HtmlReport::start() {
     line_.text(head_begins);
     line_.text("<meta name=\"generator\" content=\"Tarnwick ");
     line_.text(program_version);
-    line_.text("\">\n<title>Tarnwick v");
+    line_.text("\">\n<title>");
+    if (!title().empty()) {
+        line_.text(html_text(title(), Charset::utf8));
+        line_.text(": ");
+    }
+    line_.text("Tarnwick v");
     line_.text(program_version);
     line_.text(" EchoMail Flow Report</title>\n<style>");
     line_.text(html_page_style);
@@ -77,9 +87,13 @@ void HtmlReport::start() {
 }
 
 void HtmlReport::report_begins(const ReportOpening& opening) {
-    line_.text(
-        "<header class=\"opening\">\n<h1>EchoMail Flow Report</h1>\n"
-        "<p class=\"made-by\">Tarnwick v");
+    line_.text("<header class=\"opening\">\n<h1>EchoMail Flow Report");
+    if (!title().empty()) {
+        line_.text("<span class=\"report-title\">");
+        line_.text(html_text(title(), Charset::utf8));
+        line_.text("</span>");
+    }
+    line_.text("</h1>\n<p class=\"made-by\">Tarnwick v");
     line_.text(program_version);
     line_.text(
         "</p>\n<div class=\"grid\">\n<section class=\"panel\" aria-labelledby=\"files\">"
@@ -91,7 +105,7 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
             line_.text(" <span class=\"tag\">not opened</span>");
         } else if (!file.read_whole) {
             line_.text(" <span class=\"tag\">not read whole: stopped at byte ");
-            line_.decimal(file.stopped_at);
+            line_.grouped(file.stopped_at, thin_space);
             line_.text("</span>");
         }
         line_.text("</li>\n");
@@ -145,12 +159,12 @@ void HtmlReport::area_begins(const AreaFigures& area) {
 
 void HtmlReport::node_row(const NodeRowFigures& row) {
     row_heading(line_, row.address);
+    cost_cell(row.bytes_cost);
+    cost_cell(row.msgs_cost);
     count_cell(row.bytes_out);
     count_cell(row.msgs_out);
     percent_cell(row.bytes_part);
     percent_cell(row.msgs_part);
-    cost_cell(row.bytes_cost);
-    cost_cell(row.msgs_cost);
     line_.text("</tr>\n");
 }
 
@@ -162,7 +176,8 @@ void HtmlReport::area_ends(const AreaFigures& area) {
 // Kept for the chart of the areas, which is drawn at the end.
 void HtmlReport::largest_areas(const LargestAreasFigures& areas) {
     for (const LargeAreaFigures& area : areas.largest) {
-        areas_.largest.push_back({std::string(area.name), area.bytes_in, area.bytes_in_share});
+        areas_.largest.push_back(
+            {std::string(area.name), area.bytes_in, area.bytes_in_share, area.passthru});
     }
     areas_.rest_count = areas.rest_count;
     areas_.rest_bytes_in = areas.rest_bytes_in;
@@ -200,6 +215,8 @@ void HtmlReport::close_node_totals() {
 
 void HtmlReport::bill(const BillFigures& bill) {
     close_node_totals();
+    charted_bill_.asked = true;
+    charted_bill_.decimals = bill.decimals;
     line_.text(
         "<section id=\"bill\" class=\"bill panel\" aria-labelledby=\"bill-title\">"
         "<h2 id=\"bill-title\">Bill</h2>\n");
@@ -210,13 +227,16 @@ void HtmlReport::bill(const BillFigures& bill) {
         line_.text(bill_columns);
         for (const BillPayerFigures& payer : bill.payers) {
             row_heading(line_, payer.address);
-            percent_cell(payer.percent);
-            line_.text("<td class=\"num\">");
-            line_.amount(payer.units, bill.decimals);
+            percent_cell(payer.percent, "num cost");
+            line_.text("<td class=\"num cost\">");
+            line_.amount(payer.units, bill.decimals, 0, thin_space);
             line_.text("</td></tr>\n");
+            charted_bill_.payers.push_back({payer.address, payer.percent, payer.units});
         }
-        line_.text("</tbody>\n<tfoot><tr><th scope=\"row\">Total</th><td></td><td class=\"num\">");
-        line_.amount(bill.units, bill.decimals);
+        line_.text(
+            "</tbody>\n<tfoot><tr><th scope=\"row\">Total</th><td></td>"
+            "<td class=\"num cost\">");
+        line_.amount(bill.units, bill.decimals, 0, thin_space);
         line_.text("</td></tr></tfoot></table></div>\n");
     }
     line_.text(
@@ -238,7 +258,11 @@ void HtmlReport::report_ends() {
     line_.text(
         "<section id=\"charts\" class=\"charts\" aria-labelledby=\"charts-title\">"
         "<h2 id=\"charts-title\">Who pays, and for what</h2>\n<div class=\"grid\">\n");
-    write_node_chart(line_, nodes_);
+    if (charted_bill_.asked) {
+        write_bill_chart(line_, charted_bill_);
+    } else {
+        write_node_chart(line_, nodes_);
+    }
     write_area_chart(line_, areas_);
     line_.text("</div>\n</section>\n</main>\n</body>\n</html>\n");
     line_.flush();

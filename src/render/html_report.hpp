@@ -14,7 +14,8 @@ namespace tarnwick {
 /// inbound totals, a chart of the NODE TOTALS shares and one of the areas by
 /// inbound bytes, the areas' tables, NODE TOTALS and the bill. Written as the
 /// figures come; only the node totals and the largest areas are kept, for the
-/// charts at the end. Figures carry the text report's digits.
+/// charts at the end. Figures carry the text report's digits, large ones
+/// grouped by three with thin spaces.
 class HtmlReport final : public ReportRenderer {
   public:
     /// `capacity` is the line buffer's: any size gives the same bytes.
@@ -38,7 +39,7 @@ class HtmlReport final : public ReportRenderer {
 
   private:
     void count_cell(Wide value);
-    void percent_cell(const Percentage& value);
+    void percent_cell(const Percentage& value, std::string_view css_class = "num");
     void percent_cell(const std::optional<Percentage>& value);
     void cost_cell(double value);
     void close_node_totals();
@@ -49,6 +50,7 @@ class HtmlReport final : public ReportRenderer {
     bool node_totals_open_ = false;
     std::vector<ChartedNode> nodes_;
     ChartedAreas areas_;
+    ChartedBill charted_bill_;  ///< with a bill, the chart of who pays shows it
 };
 
 }  // namespace tarnwick

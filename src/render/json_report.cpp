@@ -43,6 +43,10 @@ void JsonReport::address(const NodeAddress& address) {
 void JsonReport::report_begins(const ReportOpening& opening) {
     line_.text("{\n  \"version\": ");
     line_.text(json_string(program_version, Charset::latin1));
+    if (!title().empty()) {
+        line_.text(",\n  \"title\": ");
+        line_.text(json_string(title(), Charset::utf8));
+    }
     line_.text(",\n  \"stat_files\": [");
     first_item_ = true;
     for (const StatFileOutcome& file : opening.stat_files) {
@@ -136,13 +140,14 @@ void JsonReport::node_total(const NodeTotalFigures& total) {
     line_.text("}");
 }
 
-// The amounts go out twice: as numbers with the bill's decimals, and as
-// integer units that a script can add exactly.
+// The amounts go out twice: as strings with the bill's decimals, which a
+// JSON reader would turn into numbers that drop the trailing zeros (29.00
+// as 29), and as integer units that a script can add exactly.
 void JsonReport::bill(const BillFigures& bill) {
     close_list("],\n", "\n  ],\n");
-    line_.text("  \"bill\": {\n    \"amount\": ");
+    line_.text("  \"bill\": {\n    \"amount\": \"");
     line_.amount(bill.units, bill.decimals);
-    line_.text(", \"amount_minor\": ");
+    line_.text("\", \"amount_minor\": ");
     line_.decimal(bill.units);
     line_.text(", \"decimals\": ");
     line_.decimal(bill.decimals);
@@ -161,9 +166,9 @@ void JsonReport::bill(const BillFigures& bill) {
         address(payer.address);
         line_.text(", \"percent\": ");
         line_.percentage(payer.percent);
-        line_.text(", \"amount\": ");
+        line_.text(", \"amount\": \"");
         line_.amount(payer.units, bill.decimals);
-        line_.text(", \"amount_minor\": ");
+        line_.text("\", \"amount_minor\": ");
         line_.decimal(payer.units);
         line_.text("}");
     }

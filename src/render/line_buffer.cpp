@@ -195,27 +195,50 @@ void LineBuffer::percentage(const Percentage& percentage, std::size_t width, cha
     zero_padded(percentage.hundredths, 2);
 }
 
-void LineBuffer::amount(std::uint64_t units, unsigned decimals, std::size_t width) {
+void LineBuffer::grouped_digits(std::string_view digits, std::string_view separator) {
+    if (separator.empty()) {
+        text(digits);
+        return;
+    }
+    std::size_t group = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    for (std::size_t at = 0; at < digits.size(); at += group, group = 3) {
+        if (at != 0) text(separator);
+        text(digits.substr(at, group));
+    }
+}
+
+void LineBuffer::grouped(Wide value, std::string_view separator) {
+    char digits[digits_room];
+    const char* end = decimal_chars(digits, digits + sizeof digits, value);
+    grouped_digits(std::string_view(digits, static_cast<std::size_t>(end - digits)), separator);
+}
+
+void LineBuffer::amount(std::uint64_t units, unsigned decimals, std::size_t width,
+                        std::string_view separator) {
     char digits[digits_room];
     const char* end = decimal_chars(digits, digits + sizeof digits, units);
     const auto size = static_cast<std::size_t>(end - digits);
-    if (decimals == 0) {
-        right(std::string_view(digits, size), width);
-        return;
-    }
+    const std::size_t length = amount_length(units, decimals);
+    if (length < width) fill(' ', width - length);
     // At least one digit before the point: 5 units with 2 decimals are "0.05".
     const std::size_t whole = size > decimals ? size - decimals : 0;
-    const std::size_t zeros = size > decimals ? 0 : decimals - size;
-    const std::size_t length = std::max<std::size_t>(whole, 1) + 1 + decimals;
-    if (length < width) fill(' ', width - length);
     if (whole == 0) {
-        text("0.");
-        fill('0', zeros);
+        text("0");
     } else {
-        append(digits, whole);
-        text(".");
+        grouped_digits(std::string_view(digits, whole), separator);
     }
+    if (decimals == 0) return;
+    text(".");
+    fill('0', decimals - (size - whole));
     append(digits + whole, size - whole);
+}
+
+std::size_t LineBuffer::amount_length(std::uint64_t units, unsigned decimals) {
+    char digits[digits_room];
+    const auto size =
+        static_cast<std::size_t>(decimal_chars(digits, digits + sizeof digits, units) - digits);
+    if (decimals == 0) return size;
+    return std::max<std::size_t>(size > decimals ? size - decimals : 0, 1) + 1 + decimals;
 }
 
 void LineBuffer::address(const NodeAddress& address, std::size_t width) {

@@ -62,9 +62,18 @@ class LineBuffer {
     /// zeros as "%0Nd" does), a point and the two-digit hundredths.
     void percentage(const Percentage& percentage, std::size_t width = 0, char pad = ' ');
 
+    /// The decimal digits of `value` with `separator` between groups of
+    /// three, as a page shows a large figure: "3 894 400" with a space.
+    void grouped(Wide value, std::string_view separator);
+
     /// "%Ns" of `units` in units of the last of `decimals` decimals: 12000
-    /// with 2 decimals is "120.00", with 0 it is "12000".
-    void amount(std::uint64_t units, unsigned decimals, std::size_t width = 0);
+    /// with 2 decimals is "120.00", with 0 it is "12000". A `separator`
+    /// groups the whole part's digits by three; the width counts none.
+    void amount(std::uint64_t units, unsigned decimals, std::size_t width = 0,
+                std::string_view separator = {});
+
+    /// The number of characters amount() writes for `units` with no width.
+    static std::size_t amount_length(std::uint64_t units, unsigned decimals);
 
     /// "%-Ns" of the address text.
     void address(const NodeAddress& address, std::size_t width = 0);
@@ -102,6 +111,7 @@ class LineBuffer {
     void fixed_field(double value, std::size_t width, char pad);
     void number_field(const NumberChars& number, bool negative, std::size_t width, char pad);
     void padded(std::string_view chars, bool negative, std::size_t width, char pad);
+    void grouped_digits(std::string_view digits, std::string_view separator);
     void write_gathered();
 
     std::FILE* out_;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "render/csv_report.hpp"
 #include "render/html_report.hpp"
 #include "render/json_report.hpp"
@@ -6,8 +8,10 @@
 
 namespace tarnwick {
 
-std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru, Charset charset) {
+namespace {
+
+std::unique_ptr<ReportRenderer> renderer_of(ReportFormat format, std::FILE* out, bool mark_passthru,
+                                            Charset charset) {
     switch (format) {
         case ReportFormat::json:
             return std::make_unique<JsonReport>(out, charset);
@@ -19,6 +23,16 @@ std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* ou
             break;
     }
     return std::make_unique<TextReport>(out, mark_passthru);
+}
+
+}  // namespace
+
+std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
+                                              bool mark_passthru, Charset charset,
+                                              std::string title) {
+    auto renderer = renderer_of(format, out, mark_passthru, charset);
+    renderer->set_title(std::move(title));
+    return renderer;
 }
 
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "render/charset.hpp"
 #include "render/report_format.hpp"
@@ -17,12 +19,25 @@ class ReportRenderer : public ReportSink {
     virtual void start() = 0;
     /// Only a renderer that draws the areas takes these; the others need not.
     void largest_areas(const LargestAreasFigures& /*largest*/) override {}
+
+    /// Names the report, `--title`: which hub and which week, say. Bytes as
+    /// the command line gave them, read as UTF-8 where a format needs
+    /// characters; given before start(). Empty, the default, heads nothing.
+    void set_title(std::string title) { title_ = std::move(title); }
+
+  protected:
+    const std::string& title() const { return title_; }
+
+  private:
+    std::string title_;
 };
 
 /// The renderer of `format` writing to `out`. `mark_passthru` is the "/f"
 /// switch; `charset` reads area names' high bytes where a format needs
-/// characters (the text report writes the bytes themselves).
+/// characters (the text report writes the bytes themselves); `title`, when
+/// not empty, heads the report.
 std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
-                                              bool mark_passthru, Charset charset);
+                                              bool mark_passthru, Charset charset,
+                                              std::string title = {});
 
 }  // namespace tarnwick

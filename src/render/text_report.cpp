@@ -1,6 +1,8 @@
 #include "render/text_report.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "tool/version.hpp"
@@ -29,6 +31,12 @@ void TextReport::start() {
     line_.text("\n * Tarnwick v");
     line_.text(program_version);
     line_.text(" EchoMail Flow Report *\n");
+    // " * %s *\n", only with a title; the text report keeps its bytes.
+    if (!title().empty()) {
+        line_.text(" * ");
+        line_.text(title());
+        line_.text(" *\n");
+    }
     // The title reaches the stream before any statistics file is read, even
     // a redirected one that stdio would hold back while a read waits on a
     // FIFO; the report's later writes stay buffered.
@@ -108,25 +116,34 @@ void TextReport::node_total(const NodeTotalFigures& total) {
 }
 
 void TextReport::bill(const BillFigures& bill) {
+    constexpr std::size_t min_width = 10;  // the Amount column of an everyday bill
     line_.text("\nBILL:\n\n");
     if (bill.payers.empty()) {
         line_.text("   (No node to bill.)\n");
     } else {
-        line_.text("   Node              % Bill     Amount\n");
-        line_.text("   ---------------- ------- ----------\n");
-        // "   %-15s  %3s.%02u%% %10s\n"
+        // No part is larger than the total, so the total is the widest amount.
+        const std::size_t width =
+            std::max(LineBuffer::amount_length(bill.units, bill.decimals), min_width);
+        const std::string dashes(width, '-');
+        line_.text("   Node              % Bill ");
+        line_.right("Amount", width);
+        line_.text("\n   ---------------- ------- ");
+        line_.text(dashes);
+        line_.text("\n");
+        // "   %-15s  %3s.%02u%% %*s\n"
         for (const BillPayerFigures& payer : bill.payers) {
             line_.text("   ");
             line_.address(payer.address, 15);
             line_.text("  ");
             line_.percentage(payer.percent, 3);
             line_.text("% ");
-            line_.amount(payer.units, bill.decimals, 10);
+            line_.amount(payer.units, bill.decimals, width);
             line_.text("\n");
         }
-        line_.text("   ---------------- ------- ----------\n");
-        line_.text("   TOTAL                    ");
-        line_.amount(bill.units, bill.decimals, 10);
+        line_.text("   ---------------- ------- ");
+        line_.text(dashes);
+        line_.text("\n   TOTAL                    ");
+        line_.amount(bill.units, bill.decimals, width);
         line_.text("\n");
     }
     line_.text(bill.by == BillWeight::bytes ? "\n   Split by %Bytes; excluded:"

@@ -16,7 +16,7 @@ class TextReport final : public ReportRenderer {
                std::size_t capacity = LineBuffer::default_capacity)
         : out_(out), line_(out, capacity), mark_passthru_(mark_passthru) {}
 
-    void start() override;  ///< the title line
+    void start() override;  ///< the title line, and the report's own title when given
     void report_begins(const ReportOpening&) override {}
     void area_begins(const AreaFigures& area) override;
     void node_row(const NodeRowFigures& row) override;

@@ -14,10 +14,10 @@ namespace tarnwick {
 enum class BillWeight { bytes, msgs };
 
 /// A bill asked for on the command line: an amount in units of its last
-/// decimal (120.00 is 12000 units with 2 decimals).
+/// decimal (120.00 is 12000 units with 2 decimals; 120 is billed as 120.00).
 struct BillRequest {
     std::uint64_t units = 0;
-    unsigned decimals = 0;  ///< 0 to 6
+    unsigned decimals = 2;  ///< 2 to 6
     BillWeight by = BillWeight::bytes;
     std::vector<NodeAddress> excluded;  ///< as given
 };

@@ -24,7 +24,7 @@ void LargestAreas::drop_smallest() {
     heap_.pop_back();
 }
 
-void LargestAreas::note(std::string_view name, std::uint64_t bytes_in) {
+void LargestAreas::note(std::string_view name, std::uint64_t bytes_in, bool passthru) {
     const std::uint64_t order = noted_++;
     // A later area of as many bytes as the smallest kept one ranks after it:
     // it joins the rest without its name being copied.
@@ -33,7 +33,7 @@ void LargestAreas::note(std::string_view name, std::uint64_t bytes_in) {
         rest_bytes_in_ += bytes_in;
         return;
     }
-    heap_.push_back({std::string(name), bytes_in, order});
+    heap_.push_back({std::string(name), passthru, bytes_in, order});
     std::ranges::push_heap(heap_, ranks_before);
     if (heap_.size() > count_) drop_smallest();
 }
@@ -44,8 +44,8 @@ void LargestAreas::hand_to(ReportSink& sink, std::uint64_t total_bytes_in) {
     std::vector<LargeAreaFigures> largest;
     largest.reserve(kept.size());
     for (const Kept& area : kept) {
-        largest.push_back(
-            {area.name, Wide{area.bytes_in} * 100, share_of(area.bytes_in, total_bytes_in)});
+        largest.push_back({area.name, Wide{area.bytes_in} * 100,
+                           share_of(area.bytes_in, total_bytes_in), area.passthru});
     }
     sink.largest_areas(
         {largest, rest_count_, rest_bytes_in_ * 100, share_of(rest_bytes_in_, total_bytes_in)});

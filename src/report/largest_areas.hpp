@@ -19,7 +19,7 @@ class LargestAreas {
     explicit LargestAreas(std::size_t count = charted) : count_(count) {}
 
     /// One area, in report order; `bytes_in` in hundreds of bytes.
-    void note(std::string_view name, std::uint64_t bytes_in);
+    void note(std::string_view name, std::uint64_t bytes_in, bool passthru = false);
 
     /// Hands the figures to `sink`; `total_bytes_in` (hundreds) gives the shares.
     void hand_to(ReportSink& sink, std::uint64_t total_bytes_in);
@@ -27,6 +27,7 @@ class LargestAreas {
   private:
     struct Kept {
         std::string name;
+        bool passthru;
         std::uint64_t bytes_in;
         std::uint64_t order;  ///< in the report, so that the first of equals stays
     };

@@ -31,9 +31,15 @@ Percentage percent_of(std::uint64_t a, std::uint64_t b) {
     return {hundredths / 100, static_cast<unsigned>(hundredths % 100)};
 }
 
-Percentage percent_of_sum(std::uint64_t part, Wide sum) {
+// part * 10000 is below 2^78: no Wide product overflows, and twice the
+// remainder stays below twice the sum, which a part of it never reaches 2^128.
+Percentage rounded_percent_of_sum(std::uint64_t part, Wide sum) {
     TARNWICK_ASSERT(sum != 0, "a percentage of nothing");
-    return {Wide{part} * 100 / sum, static_cast<unsigned>(Wide{part} * 10000 / sum % 100)};
+    const Wide scaled = Wide{part} * 10000;
+    Wide hundredths = scaled / sum;
+    const Wide twice_rest = scaled % sum * 2;
+    if (twice_rest > sum || (twice_rest == sum && hundredths % 2 != 0)) ++hundredths;
+    return {hundredths / 100, static_cast<unsigned>(hundredths % 100)};
 }
 
 }  // namespace tarnwick

@@ -23,8 +23,9 @@ struct Percentage {
 /// The percentage of `a` in `b`, from percent_whole and percent_hundredths; b must not be 0.
 Percentage percent_of(std::uint64_t a, std::uint64_t b);
 
-/// The percentage of `part` in a sum that may pass 64 bits, truncated the
-/// same way; `sum` must not be 0.
-Percentage percent_of_sum(std::uint64_t part, Wide sum);
+/// The percentage of `part` in a sum that may pass 64 bits, rounded to
+/// hundredths as "%.2f" rounds a cost share: to the nearest, a tie to the
+/// even neighbour. `sum` must not be 0.
+Percentage rounded_percent_of_sum(std::uint64_t part, Wide sum);
 
 }  // namespace tarnwick

@@ -107,7 +107,7 @@ BillFigures bill_figures(const BillRequest& request, std::span<const NodeTotalFi
     for (const std::uint64_t weight : scaled) scaled_sum += weight;
     for (std::size_t i = 0; i < payers.size(); ++i) {
         payers[i].units = units[i];
-        if (scaled_sum != 0) payers[i].percent = percent_of_sum(scaled[i], scaled_sum);
+        if (scaled_sum != 0) payers[i].percent = rounded_percent_of_sum(scaled[i], scaled_sum);
     }
     return {request.units, request.decimals, request.by, request.excluded, payers};
 }
@@ -185,7 +185,7 @@ CountOverflows compute_report(const TrafficTables& tables, const Settings& setti
     for (const AreaEntry& area : tables.areas()) {
         if (settings.is_area_ignored(area.name)) continue;
         walk.area(area);
-        largest.note(area.name, area.bytes_in);
+        largest.note(area.name, area.bytes_in, area.area_type == passthru_area_type);
     }
     largest.hand_to(sink, totals.bytes_in);
     std::vector<NodeTotalFigures> node_totals;

@@ -66,6 +66,7 @@ struct LargeAreaFigures {
     std::string_view name;  ///< as first read; valid while the sink call lasts
     Wide bytes_in = 0;
     std::optional<Percentage> bytes_in_share;  ///< as in AreaFigures
+    bool passthru = false;                     ///< the area's type is pass-through
 };
 
 /// The areas of the report with the most inbound bytes, largest first (of

@@ -22,7 +22,12 @@ void Diagnostics::report(const Finding& finding) {
         return;
     }
     std::string place = finding.file;
-    if (finding.line != 0) place += ":" + std::to_string(finding.line);
+    // Appended piece by piece: g++ 12 at -O3 takes ":" + to_string() for an
+    // overlapping copy and warns (-Wrestrict) where there is none.
+    if (finding.line != 0) {
+        place += ':';
+        place += std::to_string(finding.line);
+    }
     std::fprintf(stream_, "%s: %s: %s [%s]\n", place.c_str(), severity_name(finding.severity),
                  finding.message.c_str(), finding.kind.c_str());
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Loads an HTML report page in headless Chromium and checks what a reader
-would meet: at 1280x800 and at 375x800, at 1280x800 in dark mode, and
+would meet: at 1280x800, 500x800 and 375x800, at 1280x800 in dark mode, and
 printed on A4 paper (794x1123 px),
 
 - the page loads with no console error, no uncaught exception, no dialog
@@ -13,6 +13,10 @@ printed on A4 paper (794x1123 px),
   wide table scrolls on screen) would have to scroll: its table fits;
 - figures (.num cells) are right-aligned in tabular numerals, and every th
   has a scope;
+- on a screen 500 px wide or wider, the cost columns (.cost cells, the ones
+  a downlink reads) and each row's heading lie in view, inside their
+  .table-wrap box as it first shows and inside the window: the columns
+  that scroll are the others;
 - every chart, svg[role="img"], has a viewBox, a title and a description
   (and the labels aria-labelledby names), and each of its text labels lies
   inside the chart's box;
@@ -35,10 +39,12 @@ from PIL import Image
 
 from devtools import BrowserError, Chromium
 
-# Width, height, colour scheme and media: a desktop, a phone, the desktop in
-# dark mode, and an A4 sheet at 96 px per inch.
+# Width, height, colour scheme and media: a desktop, a small tablet or a
+# phone held sideways, a phone, the desktop in dark mode, and an A4 sheet at
+# 96 px per inch.
 VIEWS = [
     (1280, 800, "light", "screen"),
+    (500, 800, "light", "screen"),
     (375, 800, "light", "screen"),
     (1280, 800, "dark", "screen"),
     (794, 1123, "light", "print"),
@@ -46,6 +52,9 @@ VIEWS = [
 
 # Sub-pixel rounding of glyph boxes is not a label out of its chart.
 TOLERANCE_PX = 0.5
+
+# From this width up the cost columns must be in view without scrolling.
+COST_COLUMNS_FROM_PX = 500
 
 # Sources a policy may allow: none of them fetches anything.
 SAFE_SOURCES = ("'none'", "'unsafe-inline'", "data:", "'sha256-", "'sha384-", "'sha512-")
@@ -83,6 +92,18 @@ PROBE = r"""
     return ['right', 'end'].includes(style.textAlign) && style.fontVariantNumeric.includes('tabular-nums');
   };
   const scoped = th => ['col', 'row', 'colgroup', 'rowgroup'].includes(th.getAttribute('scope'));
+  // The cells a downlink reads: a row's heading and its cost figures, each
+  // inside the box its table scrolls in and inside the window.
+  const hiddenCosts = [...document.querySelectorAll('.table-wrap')].flatMap(wrap => {
+    const view = wrap.getBoundingClientRect();
+    const right = Math.min(view.right, root.clientWidth);
+    return [...wrap.querySelectorAll('.cost, tbody th')]
+        .filter(cell => {
+          const r = cell.getBoundingClientRect();
+          return r.left < view.left - tolerance || r.right > right + tolerance;
+        })
+        .map(cell => text(cell).slice(0, 40));
+  });
   // A box that scrolls on screen cuts its content off on paper.
   const clipping = [...document.querySelectorAll('.table-wrap')]
       .filter(wrap => wrap.scrollWidth > wrap.clientWidth + 1);
@@ -90,6 +111,7 @@ PROBE = r"""
     figuresNotAligned: [...document.querySelectorAll('.num')].filter(c => !numberStyled(c)).length,
     headersWithoutScope: [...document.querySelectorAll('th')].filter(th => !scoped(th)).length,
     wrapsScrolling: clipping.length,
+    hiddenCosts: hiddenCosts,
     doctype: document.doctype ? document.doctype.name : '',
     lang: root.lang,
     charset: document.characterSet,
@@ -159,8 +181,13 @@ def document_failures(probe):
     return failures + policy_failures(probe["csp"])
 
 
-def table_failures(probe, media):
+def table_failures(probe, width, media):
     failures = []
+    if media == "screen" and width >= COST_COLUMNS_FROM_PX and probe["hiddenCosts"]:
+        failures.append(
+            f"cost columns out of view: {len(probe['hiddenCosts'])} cells, such as"
+            f" {probe['hiddenCosts'][0]!r}"
+        )
     if probe["figuresNotAligned"]:
         failures.append(f"figures: {probe['figuresNotAligned']} .num cells not right-aligned in tabular numerals")
     if probe["headersWithoutScope"]:
@@ -231,7 +258,7 @@ def check_view(browser, page_url, width, height, scheme, media):
         load_failures(browser.events, page_url)
         + document_failures(probe)
         + layout_failures(probe)
-        + table_failures(probe, media)
+        + table_failures(probe, width, media)
         + screenshot_failures(png)
     )
     return failures, png

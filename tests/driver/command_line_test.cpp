@@ -25,6 +25,7 @@ struct CommandLineRow {
     bool quiet = false;
     Request request = Request::report;
     std::string problem = {};  // for Request::bad_option
+    std::string title = {};    // --title; empty for none
     std::vector<std::string> directories = {};
     bool check = false;
     bool strict = false;
@@ -62,6 +63,7 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     EXPECT_EQ(line.mark_passthru, row.mark_passthru);
     EXPECT_EQ(line.check, row.check);
     EXPECT_EQ(line.strict, row.strict);
+    EXPECT_EQ(line.title, row.title);
     expect_config_name(line, row);
     EXPECT_EQ(line.directories, row.directories);
 }
@@ -532,11 +534,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      .args = {"--bill=1.1234567"},
                                      .request = bad_option,
                                      .problem = "invalid bill amount '1.1234567'" + amount_form},
-                      // 2^64 units do not fit; 2^64 - 1 does (below).
+                      // 2^64 units do not fit; 2^64 - 1 does (below). A whole
+                      // amount counts in hundredths.
                       CommandLineRow{.name = "BillPast64Bits",
                                      .args = {"--bill=18446744073709551616"},
                                      .request = bad_option,
                                      .problem = "bill amount '18446744073709551616' is too large"},
+                      CommandLineRow{.name = "BillPast64BitsInHundredths",
+                                     .args = {"--bill=184467440737095517"},
+                                     .request = bad_option,
+                                     .problem = "bill amount '184467440737095517' is too large"},
+                      CommandLineRow{.name = "BillPast64BitsInHundredthsOfOneDecimal",
+                                     .args = {"--bill=184467440737095516.2"},
+                                     .request = bad_option,
+                                     .problem = "bill amount '184467440737095516.2' is too large"},
                       CommandLineRow{.name = "BillPast64BitsInUnits",
                                      .args = {"--bill=184467440737095.51616"},
                                      .request = bad_option,
@@ -599,6 +610,51 @@ INSTANTIATE_TEST_SUITE_P(
                                      .args = {"--bills=5"},
                                      .request = bad_option,
                                      .problem = "unrecognized option '--bills=5'"}),
+    row_name);
+
+// The report's own title: any text but control characters, bytes as given.
+INSTANTIATE_TEST_SUITE_P(
+    Titles, CommandLineTable,
+    ::testing::Values(
+        CommandLineRow{.name = "Joined",
+                       .args = {"--title=2:5020/1042, week 50 of 2026"},
+                       .title = "2:5020/1042, week 50 of 2026"},
+        CommandLineRow{.name = "ValueApartAfterANameAndSwitch",
+                       .args = {"hub.cfg", "/f", "--title", "week 50"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .title = "week 50"},
+        CommandLineRow{.name = "MarkupQuotesAndEightBitBytesAsGiven",
+                       .args = {"--title=<b>\"%s\" \xC3\x84\xFF"},
+                       .title = "<b>\"%s\" \xC3\x84\xFF"},
+        CommandLineRow{
+            .name = "TheLastOfSeveral", .args = {"--title=a", "--title=b"}, .title = "b"},
+        CommandLineRow{
+            .name = "LooksLikeAnOption", .args = {"--title", "--quiet"}, .title = "--quiet"},
+        CommandLineRow{.name = "Empty",
+                       .args = {"--title="},
+                       .request = bad_option,
+                       .problem = "invalid title: it is empty"},
+        CommandLineRow{.name = "WithATab",
+                       .args = {"--title=week\t50"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 9)"},
+        CommandLineRow{.name = "WithALineFeed",
+                       .args = {"--title=week 50\n"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 10)"},
+        CommandLineRow{.name = "WithAnEscape",
+                       .args = {"--title=\x1b[31mred"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 27)"},
+        CommandLineRow{.name = "WithADelete",
+                       .args = {"--title=a\x7f"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (byte 127)"},
+        CommandLineRow{.name = "WithoutValue",
+                       .args = {"--title"},
+                       .request = bad_option,
+                       .problem = "option '--title' requires an argument"}),
     row_name);
 
 const std::string charset_choice = " (use latin1, cp437, cp850, cp866, koi8-r or utf-8)";
@@ -682,30 +738,32 @@ TEST_P(BillOptionsOf, GiveTheAmountInUnitsItsDecimalsWeightAndExclusions) {
 INSTANTIATE_TEST_SUITE_P(
     Bills, BillOptionsOf,
     ::testing::Values(
-        BillRow{{"--bill=120"}, 120, 0, BillWeight::bytes, {}},
+        // Money has cents: fewer than two decimals are billed in hundredths.
+        BillRow{{"--bill=120"}, 12000, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=120.00"}, 12000, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=85.125", "--bill-by=msgs"}, 85125, 3, BillWeight::msgs, {}},
         BillRow{{"--bill=0.000001"}, 1, 6, BillWeight::bytes, {}},
-        BillRow{{"--bill=0"}, 0, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=0"}, 0, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=007.50"}, 750, 2, BillWeight::bytes, {}},
-        BillRow{{"--bill=18446744073709551615"}, UINT64_MAX, 0, BillWeight::bytes, {}},
+        BillRow{{"--bill=184467440737095516"}, 18446744073709551600U, 2, BillWeight::bytes, {}},
+        BillRow{{"--bill=184467440737095516.15"}, UINT64_MAX, 2, BillWeight::bytes, {}},
         BillRow{{"--bill=18446744073709.551615"}, UINT64_MAX, 6, BillWeight::bytes, {}},
         // The details may come before the amount; the last amount and weight count.
         BillRow{{"--bill-by=msgs", "--bill=1", "--bill=2.5", "--bill-by=bytes"},
-                25,
-                1,
+                250,
+                2,
                 BillWeight::bytes,
                 {}},
         BillRow{{"--bill-exclude=2:250/200", "--bill=1", "--bill-exclude=2:250/100.1",
                  "--bill-exclude=0:0/0"},
-                1,
-                0,
+                100,
+                2,
                 BillWeight::bytes,
                 {"2:250/200", "2:250/100.1", "0:0/0"}},
         // Each value from the next argument, after the configuration's name.
         BillRow{{"hub.cfg", "--bill", "120", "--bill-by", "msgs", "--bill-exclude", "2:250/200"},
-                120,
-                0,
+                12000,
+                2,
                 BillWeight::msgs,
                 {"2:250/200"}}));
 

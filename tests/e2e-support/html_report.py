@@ -3,6 +3,15 @@ into the neutral shape of same_figures.py: the figures of its tables, the
 names as the page shows them, and the figures its two charts label, which
 must be those of its tables.
 
+Counts and amounts of four digits and more before the point are grouped by
+three with thin spaces (U+2009), which are taken out to compare them; one
+not grouped so is a fault (percentages are not grouped). The area tables'
+node rows put the cost columns first: their cells are read by the column
+headings.
+
+A name too wide for its label in the area chart is cut short with an
+ellipsis, the whole name in the group's SVG <title>.
+
 Names go into the page as characters: each byte 0x80-0xFF read in the
 run's charset (--charset, Latin-1 by default), a character that HTML forbids (a control that is not
 white space) as U+FFFD. shown_name() makes that of a name read from the text
@@ -10,11 +19,16 @@ report, so the two can be compared.
 """
 
 import re
+from decimal import Decimal
 from html.parser import HTMLParser
 
 FORBIDDEN = re.compile("[\x00-\x08\x0b\x0e-\x1f\x7f-\x9f]")
 GENERATOR = re.compile(r"^Tarnwick (\S+)$")
 REST_LABEL = re.compile(r"^The other (\d+) areas?$")
+THIN_SPACE = "\u2009"
+GROUPED = re.compile(r"^\d{1,3}(?:\u2009\d{3})*(?:\.\d+)?(?: bytes)?$")
+# A node row's figures in the text report's order, by the page's headings.
+NODE_COLUMNS = ["Bytes out", "Msgs out", "% Bytes", "% Msgs", "% TBCst", "% TMCst"]
 
 
 class Unreadable(Exception):
@@ -81,6 +95,16 @@ class TreeBuilder(HTMLParser):
         self.open[-1].children.append(data)
 
 
+def ungrouped(text):
+    """A figure as the other forms write it: its thin spaces taken out, after
+    checking that they group its whole part by three."""
+    if text.endswith("%"):
+        return text
+    if any(c.isdigit() for c in text) and not GROUPED.match(text):
+        raise Unreadable(f"the figure {text!r} is not grouped by three with thin spaces")
+    return text.replace(THIN_SPACE, "")
+
+
 def cells(row):
     """A table row's heading and figure cells; a figure cell is class num."""
     heading = row.one("th").text()
@@ -88,7 +112,7 @@ def cells(row):
     for cell in row.all("td"):
         if "num" not in cell.classes():
             raise Unreadable(f"a figure cell without class num in the row of {heading!r}")
-        figures.append(cell.text().removesuffix("%"))
+        figures.append(ungrouped(cell.text()).removesuffix("%"))
     return heading, figures
 
 
@@ -112,7 +136,10 @@ def read_area(section):
             "msgs_in_percent": share(rows["% of total in"][1]), "nodes": []}
     tables = list(section.all("table", "nodes"))
     if tables:
-        area["nodes"] = [(address, *figures) for address, figures in body_rows(tables[0])]
+        headings = [th.text() for th in tables[0].one("thead").all("th")][1:]
+        order = [headings.index(column) for column in NODE_COLUMNS]
+        area["nodes"] = [(address, *(figures[i] for i in order))
+                         for address, figures in body_rows(tables[0])]
     return area
 
 
@@ -121,7 +148,7 @@ def read_bill(section):
     tables = list(section.all("table", "bill"))
     if tables:
         bill["payers"] = [(address, *figures) for address, figures in body_rows(tables[0])]
-        bill["amount"] = tables[0].one("tfoot").one("td", "num").text()
+        bill["amount"] = ungrouped(tables[0].one("tfoot").one("td", "num").text())
     by = section.one("span", "by").text()
     bill["by"] = {"%Bytes": "bytes", "% Msgs": "msgs"}.get(by)
     bill["excluded"] = [span.text() for span in section.all("span", "excluded")]
@@ -129,15 +156,44 @@ def read_bill(section):
 
 
 def chart_texts(svg):
-    """Each bar group's texts, in order."""
-    return [[text.text() for text in group.all("text")] for group in svg.all("g")
-            if "legend" not in group.classes()]
+    """Each bar group's texts, in order, figures ungrouped. A label cut short
+    with an ellipsis gives the whole name of the group's <title>."""
+    groups = []
+    for group in svg.all("g"):
+        if "legend" in group.classes():
+            continue
+        texts = [text.text() for text in group.all("text")]
+        texts[1:] = map(ungrouped, texts[1:])  # the first is the label
+        titles = list(group.all("title"))
+        if titles:
+            whole = titles[0].text()
+            if not texts[0].endswith("\u2026") or not whole.startswith(texts[0][:-1]):
+                raise Unreadable(f"the label {texts[0]!r} is no cut of its title {whole!r}")
+            texts[0] = whole
+        groups.append(texts)
+    return groups
+
+
+def check_bill_chart(svg, bill):
+    """With a bill, the chart of who pays shows it: one group per payer,
+    largest amount first, labelled with its address, amount and share."""
+    charted = [(t[0], t[2].removesuffix("%"), t[1]) for t in chart_texts(svg)]
+    table = [tuple(payer) for payer in bill["payers"]]
+    if sorted(charted) != sorted(table):
+        raise Unreadable(f"the bill chart labels {charted}, the bill says {table}")
+    amounts = [Decimal(amount) for _, _, amount in charted]
+    if amounts != sorted(amounts, reverse=True):
+        raise Unreadable(f"the bill chart is not largest first: {amounts}")
 
 
 def check_node_chart(page, report):
     """One group per node, largest bytes share first, labelled with the
-    NODE TOTALS shares."""
+    NODE TOTALS shares; with a bill, the bill."""
     svgs = [svg for svg in page.all("svg") if svg.attrs.get("aria-labelledby", "").startswith("node-chart")]
+    if report.bill is not None:
+        if report.bill["payers"]:
+            check_bill_chart(svgs[0], report.bill)
+        return
     if not report.node_totals:
         return
     charted = [(t[0], t[1].removesuffix("%"), t[2].removesuffix("%")) for t in chart_texts(svgs[0])]
@@ -174,6 +230,16 @@ def label(bytes_in, percent):
     return f"{percent}%" if percent is not None else f"{bytes_in} bytes"
 
 
+def read_title(page):
+    """--title, which heads the page's <title> and its <h1>; None without one."""
+    own = list(page.one("h1").all("span", "report-title"))
+    title = own[0].text() if own else None
+    document_title = page.one("head").one("title").text()
+    if title is not None and not document_title.startswith(title + ": "):
+        raise Unreadable(f"the page's <title> {document_title!r} does not begin with {title!r}")
+    return title
+
+
 def read_html(path, report):
     """Fills `report` (a same_figures Report) from the page at `path`."""
     with open(path, "rb") as f:
@@ -188,6 +254,7 @@ def read_html(path, report):
     page = builder.root
     generator = [m for m in page.all("meta") if m.attrs.get("name") == "generator"]
     report.version = GENERATOR.match(generator[0].attrs["content"]).group(1)
+    report.title = read_title(page)
     totals = dict(body_rows(page.one("table", "totals")))
     report.totals = (totals["Bytes in"][0], totals["Messages in"][0])
     report.areas = [read_area(section) for section in page.all("section", "area")]

@@ -6,7 +6,8 @@ table by its csv module and the HTML page by its html.parser (html_report.py).
 
 usage: same_figures.py [--charset=NAME] TEXT_REPORT JSON_REPORT CSV_REPORT [HTML_REPORT]
 
-A bill (--bill) is compared too, and must add up: the payers' amounts to
+The report's own title (--title) must be the same in each form, read as
+UTF-8 in all of them. A bill (--bill) is compared too, and must add up: the payers' amounts to
 the bill's amount exactly, in each form. NODE TOTALS' bytes_out and
 msgs_out, which the text report does not print, must be the same in the JSON
 and CSV forms and, where every area that sent anything has a node table, the
@@ -36,6 +37,7 @@ import html_report
 
 NO_NODE_TABLE = "   (No outbound traffic for specified nodes.)"
 TITLE = re.compile(r"^ \* Tarnwick v(\S+) EchoMail Flow Report \*$")
+OWN_TITLE = re.compile(r"^ \* (.+) \*$")
 SHARE_LINE = re.compile(
     r"^(  BYTES IN |   MSGS IN ): +(\d+) \((--\.--|\d+\.\d\d)% of total (bytes|msgs) in\)$")
 OUT_LINE = re.compile(r"^(  BYTES OUT|   MSGS OUT): +(\d+)$")
@@ -43,8 +45,9 @@ PERCENT = r"(\d+\.\d\d)%"
 NODE_ROW = re.compile(rf"^   (\S+) +(\d+) +(\d+) +{PERCENT} +{PERCENT} +{PERCENT} +{PERCENT}$")
 NODE_TOTAL_ROW = re.compile(rf"^   (\S+) +{PERCENT} +{PERCENT}$")
 BILL_HEADING = ["", "BILL:", ""]
-BILL_TABLE_HEADING = ["   Node              % Bill     Amount",
-                      "   ---------------- ------- ----------"]
+# The Amount column is as wide as the widest amount, at least 10.
+BILL_TABLE_HEADING = re.compile(r"^   Node              % Bill( *)Amount$")
+BILL_RULE = re.compile(r"^   ---------------- ------- (-{10,})$")
 BILL_ROW = re.compile(r"^   (\S+) +(\d+\.\d\d)% +(\d+(?:\.\d+)?)$")
 BILL_TOTAL = re.compile(r"^   TOTAL +(\d+(?:\.\d+)?)$")
 NO_PAYER = "   (No node to bill.)"
@@ -52,6 +55,8 @@ BILL_SPLIT = re.compile(r"^   Split by (%Bytes|% Msgs); excluded: (none|\S+(?: \
 
 JSON_KEYS = ["version", "stat_files", "total_bytes_in", "total_msgs_in", "areas", "node_totals"]
 JSON_BILLED_KEYS = JSON_KEYS + ["bill"]
+JSON_TITLED_KEYS = JSON_KEYS[:1] + ["title"] + JSON_KEYS[1:]
+JSON_TITLED_BILLED_KEYS = JSON_TITLED_KEYS + ["bill"]
 JSON_STAT_FILE_KEYS = ["name", "opened", "read_whole"]
 JSON_STAT_FILE_CUT_KEYS = JSON_STAT_FILE_KEYS + ["stopped_at"]
 JSON_AREA_KEYS = ["name", "passthru", "bytes_in", "bytes_out", "msgs_in", "msgs_out",
@@ -62,7 +67,8 @@ JSON_NODE_TOTAL_KEYS = ["address", "bytes_out", "msgs_out", "bytes_cost_percent"
                         "msgs_cost_percent"]
 JSON_BILL_KEYS = ["amount", "amount_minor", "decimals", "by", "excluded", "payers"]
 JSON_PAYER_KEYS = ["address", "percent", "amount", "amount_minor"]
-JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS,
+JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_TITLED_KEYS, JSON_TITLED_BILLED_KEYS,
+                JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS,
                 JSON_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS,
                 JSON_PAYER_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
@@ -70,6 +76,7 @@ CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "byte
               "msgs_cost_percent", "amount"]
 # The fields each CSV record fills; the others must be empty.
 CSV_FILLED = {
+    "title": {"area"},
     "total": {"bytes_in", "msgs_in"},
     "area": {"area", "passthru", "bytes_in", "msgs_in", "bytes_out", "msgs_out",
              "bytes_percent", "msgs_percent"},
@@ -100,6 +107,7 @@ class Report:
 
     def __init__(self):
         self.version = None
+        self.title = None  # --title, when given
         self.totals = None  # (bytes_in, msgs_in), when the form states them
         self.areas = []  # dicts: name, passthru, counters, shares, nodes
         self.node_totals = []  # (address, bytes_cost, msgs_cost)
@@ -146,6 +154,11 @@ def read_text(path, charset):
     expect(lines[0] == "", "a blank line before the title")
     at = 1
     report.version = take(TITLE, "the title").group(1)
+    if lines[at:at + 1] != [""]:
+        # Bytes of the command line, which the other forms read as UTF-8.
+        title = take(OWN_TITLE, "the report's own title").group(1)
+        report.title = title.encode(CODECS[charset][0], "surrogateescape").decode(
+            "utf-8", "latin1_byte") if charset != "utf-8" else title
     # Each section begins with a blank line and its Area line.
     while lines[at:at + 1] == [""] and lines[at + 1:at + 2] and lines[at + 1].startswith("Area "):
         at += 1
@@ -183,12 +196,16 @@ def read_text(path, charset):
         if lines[at] == NO_PAYER:
             at += 1
         else:
-            expect(lines[at:at + 2] == BILL_TABLE_HEADING, "the BILL heading")
-            at += 2
+            spaces = take(BILL_TABLE_HEADING, "the BILL heading").group(1)
+            rule = lines[at]
+            width = len(take(BILL_RULE, "the rule under the BILL heading").group(1))
+            expect(len(spaces) + len("Amount") == width + 1, "the Amount heading over its column")
             while BILL_ROW.match(lines[at]):
+                expect(len(lines[at]) == len(rule), "a BILL row as wide as the table")
                 bill["payers"].append(take(BILL_ROW, "a BILL row").groups())
-            expect(lines[at] == BILL_TABLE_HEADING[1], "the line above the BILL total")
+            expect(lines[at] == rule, "the line above the BILL total")
             at += 1
+            expect(len(lines[at]) == len(rule), "the BILL total as wide as the table")
             bill["amount"] = take(BILL_TOTAL, "the BILL total").group(1)
         expect(lines[at] == "", "a blank line before the split")
         at += 1
@@ -238,6 +255,7 @@ def read_json(path):
         raise Unreadable(f"{path}: does not end in one line end after the JSON")
     report = Report()
     report.version = document["version"]
+    report.title = document.get("title")
     report.totals = (document["total_bytes_in"], document["total_msgs_in"])
     check_numbers(path, {k: document[k] for k in ("total_bytes_in", "total_msgs_in")})
     for area in document["areas"]:
@@ -287,14 +305,23 @@ def amount_units(path, amount, decimals):
     return int(whole + rest)
 
 
+def check_strings(path, values):
+    """Amounts are strings, which keep their decimals through a JSON reader."""
+    for key, value in values.items():
+        if type(value) is not str:  # a JsonNumber is a str too
+            raise Unreadable(f"{path}: {key} is {value!r}, not a string")
+
+
 def read_json_bill(path, bill):
-    check_numbers(path, {k: bill[k] for k in ("amount", "amount_minor", "decimals")})
+    check_numbers(path, {k: bill[k] for k in ("amount_minor", "decimals")})
+    check_strings(path, {"amount": bill["amount"]})
     if bill["by"] not in ("bytes", "msgs"):
         raise Unreadable(f"{path}: bill by {bill['by']!r}")
     if amount_units(path, bill["amount"], bill["decimals"]) != int(bill["amount_minor"]):
         raise Unreadable(f"{path}: bill amount {bill['amount']} is not {bill['amount_minor']} units")
     for payer in bill["payers"]:
-        check_numbers(path, {k: payer[k] for k in JSON_PAYER_KEYS[1:]})
+        check_numbers(path, {k: payer[k] for k in ("percent", "amount_minor")})
+        check_strings(path, {"amount": payer["amount"]})
         if amount_units(path, payer["amount"], bill["decimals"]) != int(payer["amount_minor"]):
             raise Unreadable(f"{path}: payer amount {payer['amount']} is not "
                              f"{payer['amount_minor']} units")
@@ -330,7 +357,11 @@ def read_csv(path):
             if filled != (value != "") and not (optional and value == ""):
                 raise Unreadable(f"{path}:{line}: field {field} of a {kind} record is {value!r}")
         value = {k: (v if v != "" else None) for k, v in record.items()}
-        if kind == "total":
+        if kind == "title":
+            if line != 2:
+                raise Unreadable(f"{path}:{line}: a title row that does not follow the header")
+            report.title = csv_name(value["area"])
+        elif kind == "total":
             if report.totals is not None or report.areas or report.node_totals:
                 raise Unreadable(f"{path}:{line}: a total row that is not the first")
             report.totals = (value["bytes_in"], value["msgs_in"])
@@ -414,6 +445,7 @@ def compare(text, other, form):
 
     if other.version is not None:  # the CSV table does not say
         same("version", text.version, other.version)
+    same("title", text.title, other.title)
     same("inbound totals", figures(counted_totals(text)), figures(other.totals))
     same("number of areas", len(text.areas), len(other.areas))
     shown = other.shown_name or (lambda name: name)

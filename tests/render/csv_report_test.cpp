@@ -108,5 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
                                              "node_total,,,4:4/5,,,0,3,,,0.00,0.00,\n"
                                              "bill_total,,,,,,,,,,,,85\n")}));
 
+// The title row follows the header, its text in the first field that takes
+// text, quoted as RFC 4180 says and kept from running as a formula.
+TEST(CsvTitle, IsTheRowAfterTheHeader) {
+    struct Case {
+        const char* title;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"2:5020/1042 week 50", "title,2:5020/1042 week 50,,,,,,,,,,,\n"},
+        {"week 50, \"2026\"", "title,\"week 50, \"\"2026\"\"\",,,,,,,,,,,\n"},
+        {"=SUM(A1)", "title,'=SUM(A1),,,,,,,,,,,\n"},
+        {"K\xC3\xB6nig \xFF", "title,K\xC3\xB6nig \xC3\xBF,,,,,,,,,,,\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string csv = testing::capture([&](std::FILE* out) {
+            CsvReport report(out);
+            report.set_title(c.title);
+            feed(empty_report(), report);
+        });
+        EXPECT_EQ(csv, table(std::string(c.row) + "total,,,,0,0,,,,,,,\n")) << c.title;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -61,16 +61,17 @@ INSTANTIATE_TEST_SUITE_P(Reports, HtmlPageOf,
 TEST(HtmlReport, WritesFiguresWithTheTextReportsDigits) {
     const std::string page = rendered(several_of_each());
     // A share of a zero total is the text report's "--.--"; cost shares
-    // have two decimals, rounded; percentages are truncated.
-    EXPECT_NE(page.find("<tr><th scope=\"row\">9:901/7.1</th><td class=\"num\">100</td>"
+    // have two decimals, rounded, and come first; percentages are truncated.
+    EXPECT_NE(page.find("<tr><th scope=\"row\">9:901/7.1</th><td class=\"num cost\">13.33%</td>"
+                        "<td class=\"num cost\">17.28%</td><td class=\"num\">100</td>"
                         "<td class=\"num\">7</td><td class=\"num\">20.00%</td>"
-                        "<td class=\"num\">25.92%</td><td class=\"num\">13.33%</td>"
-                        "<td class=\"num\">17.28%</td></tr>"),
+                        "<td class=\"num\">25.92%</td></tr>"),
               std::string::npos);
     EXPECT_NE(page.find("<li class=\"missing\">gone.sta <span class=\"tag\">not opened</span>"),
               std::string::npos);
     EXPECT_NE(page.find("<li class=\"missing\">a.sta <span class=\"tag\">not read whole: "
-                        "stopped at byte 1234</span>"),
+                        "stopped at byte 1\xE2\x80\x89"
+                        "234</span>"),
               std::string::npos);
     EXPECT_NE(page.find("<li>b.sta</li>"), std::string::npos);
     const std::string zero = rendered(zero_totals());
@@ -124,6 +125,104 @@ TEST(HtmlReport, SaysSoWhenThereIsNothingToChart) {
     EXPECT_NE(page.find("No node to chart."), std::string::npos);
     EXPECT_NE(page.find("No area to chart."), std::string::npos);
     EXPECT_EQ(page.find("<svg"), std::string::npos);
+}
+
+// Counts and amounts of four digits and more are grouped by three with a
+// thin space, in the tables and in the charts' words; percentages are not.
+TEST(HtmlReport, GroupsLargeFiguresWithThinSpaces) {
+    ReportScript script = bill_by_bytes();
+    script.total_bytes_in = 3894400;
+    script.areas[0].bytes_in = 1000;
+    script.bill->units = 12345678900;
+    script.bill->payers[0].units = 12345678900 - 1600;
+    const std::vector<LargeAreaFigures> large{{"BIG", 3894400, Percentage{100, 0}},
+                                              {"SMALL", 999, std::nullopt}};
+    const LargestAreasFigures largest{large, 0, 0, std::nullopt};
+    const std::string page = rendered(script, &largest);
+    const std::string thin = "\xE2\x80\x89";
+    EXPECT_NE(page.find("<td class=\"num\">3" + thin + "894" + thin + "400</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td class=\"num\">1" + thin + "000</td>"), std::string::npos);
+    EXPECT_NE(page.find(">123" + thin + "456" + thin + "773.00</td>"), std::string::npos);
+    EXPECT_NE(page.find(">123" + thin + "456" + thin + "789.00</td></tr></tfoot>"),
+              std::string::npos);
+    EXPECT_NE(page.find("BIG: 3" + thin + "894" + thin + "400 bytes, 100.00%."), std::string::npos);
+    EXPECT_NE(page.find(">999 bytes</text>"), std::string::npos);
+    EXPECT_EQ(page.find("3894400"), std::string::npos);
+}
+
+// With a bill, the chart of who pays shows the bill: its payers, largest
+// amount first, with their shares and amounts; the excluded nodes not at all.
+TEST(HtmlReport, ChartsTheBillInPlaceOfNodeTotals) {
+    ReportScript script = bill_by_bytes();
+    script.node_totals.push_back(node_total("2:250/200", 100, 1, 50.0, 50.0));
+    const std::string page = rendered(script);
+    const auto chart = page.find("<svg role=\"img\" aria-labelledby=\"node-chart-title");
+    ASSERT_NE(chart, std::string::npos);
+    EXPECT_NE(page.find("<h3>Who pays: the bill</h3>"), std::string::npos);
+    EXPECT_NE(page.find("<g><text class=\"label\" x=\"8.00\" y=\"15.00\">9:901/3</text>"
+                        "<text class=\"value end\" x=\"352.00\" y=\"15.00\">104.00</text>",
+                        chart),
+              std::string::npos);
+    EXPECT_LT(page.find(">9:901/3</text>", chart), page.find(">9:901/7.1</text>", chart));
+    EXPECT_NE(page.find(">86.66%</text>", chart), std::string::npos);
+    EXPECT_NE(page.find(">16.00</text>", chart), std::string::npos);
+    EXPECT_EQ(page.find(">2:250/200</text>", chart), std::string::npos);
+    EXPECT_EQ(page.find("Each node's share of the hub's cost"), std::string::npos);
+}
+
+// A name too wide for its line in the area chart is cut with an ellipsis,
+// the whole of it in the group's tooltip; a name that fits stands whole.
+TEST(HtmlReport, CutsAreaLabelsTooWideForTheChart) {
+    const std::string wide(30, 'W');
+    const std::vector<LargeAreaFigures> large{{wide, 400, Percentage{66, 66}},
+                                              {"TECH.TALK", 200, Percentage{33, 33}}};
+    const LargestAreasFigures largest{large, 0, 0, std::nullopt};
+    const std::string page = rendered(several_of_each(), &largest);
+    const auto title = page.find("<g><title>" + wide + "</title><text class=\"label\"");
+    ASSERT_NE(title, std::string::npos);
+    const auto label_end = page.find("\xE2\x80\xA6</text>", title);  // an ellipsis
+    ASSERT_NE(label_end, std::string::npos);
+    const auto label_begin = page.rfind('>', label_end) + 1;
+    const std::string shown = page.substr(label_begin, label_end - label_begin);
+    EXPECT_GT(shown.size(), 10u);
+    EXPECT_LT(shown.size(), wide.size());
+    EXPECT_EQ(shown, std::string(shown.size(), 'W'));
+    EXPECT_NE(page.find("<g><text class=\"label\" x=\"8.00\" y=\"57.00\">TECH.TALK</text>"),
+              std::string::npos);
+}
+
+// The area chart has a heading, and marks a pass-through area's bar, with a
+// legend for the mark, and says so in its description.
+TEST(HtmlReport, MarksPassThroughAreasInTheAreaChart) {
+    const std::vector<LargeAreaFigures> large{{"TECH.TALK", 400, Percentage{66, 66}},
+                                              {"SWAP.SHOP", 200, Percentage{33, 33}, true}};
+    const LargestAreasFigures largest{large, 0, 0, std::nullopt};
+    const std::string page = rendered(several_of_each(), &largest);
+    EXPECT_NE(page.find("<h3>For what: the areas by inbound bytes</h3>"), std::string::npos);
+    EXPECT_NE(page.find("SWAP.SHOP (pass-through): 200 bytes"), std::string::npos);
+    EXPECT_NE(page.find(">pass-through area</text>"), std::string::npos);
+    EXPECT_EQ(count(page, "<rect class=\"bytes passthru\""), 2u);  // the legend's and the bar
+    const std::vector<LargeAreaFigures> plain{{"TECH.TALK", 400, Percentage{66, 66}}};
+    const LargestAreasFigures none{plain, 0, 0, std::nullopt};
+    EXPECT_EQ(count(rendered(several_of_each(), &none), "class=\"bytes passthru\""), 0u);
+}
+
+// --title heads the page: its <title> and its <h1>, escaped for HTML.
+TEST(HtmlReport, PutsTheTitleInTheTitleAndHeading) {
+    const std::string page = testing::capture([](std::FILE* out) {
+        HtmlReport html(out);
+        html.set_title("<b>Hub</b> & \"week\" \xC3\x84");
+        html.start();
+        feed(empty_report(), html);
+    });
+    EXPECT_NE(page.find("<title>&lt;b&gt;Hub&lt;/b&gt; &amp; \"week\" \xC3\x84: Tarnwick v"),
+              std::string::npos);
+    EXPECT_NE(
+        page.find("<h1>EchoMail Flow Report<span class=\"report-title\">&lt;b&gt;Hub&lt;/b&gt;"
+                  " &amp; \"week\" \xC3\x84</span></h1>"),
+        std::string::npos);
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
 }
 
 }  // namespace

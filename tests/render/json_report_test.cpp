@@ -243,18 +243,19 @@ std::string after_node_totals(const std::string& document) {
 }
 
 // The bill closes the node totals' list and ends the document; amounts are
-// numbers with the bill's decimals and integer units beside them.
+// strings with the bill's decimals, which a JSON reader keeps as written,
+// and integer units beside them.
 TEST(JsonBill, FollowsNodeTotalsWithAmountsInBothForms) {
     EXPECT_EQ(
         after_node_totals(rendered(bill_by_bytes())),
         "\n  ],\n"
         "  \"bill\": {\n"
-        "    \"amount\": 120.00, \"amount_minor\": 12000, \"decimals\": 2, \"by\": \"bytes\",\n"
+        "    \"amount\": \"120.00\", \"amount_minor\": 12000, \"decimals\": 2, \"by\": \"bytes\",\n"
         "    \"excluded\": [\"2:250/200\"],\n"
         "    \"payers\": [\n"
-        "      {\"address\": \"9:901/3\", \"percent\": 86.66, \"amount\": 104.00, "
+        "      {\"address\": \"9:901/3\", \"percent\": 86.66, \"amount\": \"104.00\", "
         "\"amount_minor\": 10400},\n"
-        "      {\"address\": \"9:901/7.1\", \"percent\": 13.33, \"amount\": 16.00, "
+        "      {\"address\": \"9:901/7.1\", \"percent\": 13.33, \"amount\": \"16.00\", "
         "\"amount_minor\": 1600}\n"
         "    ]\n"
         "  }\n"
@@ -265,7 +266,7 @@ TEST(JsonBill, WithoutPayersHasEmptyLists) {
     EXPECT_EQ(after_node_totals(rendered(bill_without_payers())),
               "\n  ],\n"
               "  \"bill\": {\n"
-              "    \"amount\": 85, \"amount_minor\": 85, \"decimals\": 0, \"by\": \"msgs\",\n"
+              "    \"amount\": \"85\", \"amount_minor\": 85, \"decimals\": 0, \"by\": \"msgs\",\n"
               "    \"excluded\": [],\n"
               "    \"payers\": []\n"
               "  }\n"
@@ -275,18 +276,32 @@ TEST(JsonBill, WithoutPayersHasEmptyLists) {
 TEST(JsonBill, AfterAnEmptyNodeTotalsList) {
     ReportScript script = empty_report();
     script.bill = ScriptBill{1, 0, BillWeight::bytes, {}, {}};
-    EXPECT_EQ(rendered(script), document("  \"stat_files\": [],\n"
-                                         "  \"total_bytes_in\": 0,\n"
-                                         "  \"total_msgs_in\": 0,\n"
-                                         "  \"areas\": [],\n"
-                                         "  \"node_totals\": [],\n"
-                                         "  \"bill\": {\n"
-                                         "    \"amount\": 1, \"amount_minor\": 1, \"decimals\": 0, "
-                                         "\"by\": \"bytes\",\n"
-                                         "    \"excluded\": [],\n"
-                                         "    \"payers\": []\n"
-                                         "  }\n"
-                                         "}\n"));
+    EXPECT_EQ(rendered(script),
+              document("  \"stat_files\": [],\n"
+                       "  \"total_bytes_in\": 0,\n"
+                       "  \"total_msgs_in\": 0,\n"
+                       "  \"areas\": [],\n"
+                       "  \"node_totals\": [],\n"
+                       "  \"bill\": {\n"
+                       "    \"amount\": \"1\", \"amount_minor\": 1, \"decimals\": 0, "
+                       "\"by\": \"bytes\",\n"
+                       "    \"excluded\": [],\n"
+                       "    \"payers\": []\n"
+                       "  }\n"
+                       "}\n"));
+}
+
+// The title follows the version, escaped as a JSON string: its bytes read as
+// UTF-8, quotes and backslashes escaped, every other character a \u escape.
+TEST(JsonTitle, FollowsTheVersionEscaped) {
+    const std::string json = testing::capture([](std::FILE* out) {
+        JsonReport report(out);
+        report.set_title("Hub \"\xC3\x84\" \\ <b> \xFF");
+        feed(empty_report(), report);
+    });
+    EXPECT_EQ(json.substr(0, json.find("\"stat_files\"")),
+              std::string("{\n  \"version\": \"") + program_version +
+                  "\",\n  \"title\": \"Hub \\\"\\u00C4\\\" \\\\ <b> \\u00FF\",\n  ");
 }
 
 }  // namespace

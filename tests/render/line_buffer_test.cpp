@@ -435,6 +435,42 @@ std::string printed_amount(std::uint64_t units, unsigned decimals, std::size_t w
     return field;
 }
 
+// The length amount() writes with no width, which sizes the BILL table's column.
+TEST(LineBuffer, AmountLengthIsWhatAmountWrites) {
+    for (const std::uint64_t units :
+         {std::uint64_t{0}, std::uint64_t{5}, std::uint64_t{12000}, std::uint64_t{999999}, max64}) {
+        for (unsigned decimals = 0; decimals <= 6; ++decimals) {
+            EXPECT_EQ(LineBuffer::amount_length(units, decimals),
+                      buffered([&](LineBuffer& line) { line.amount(units, decimals); }).size())
+                << units << " with " << decimals << " decimals";
+        }
+    }
+}
+
+// Groups of three from the right, the separator between them; an amount
+// groups its whole part only.
+TEST(LineBuffer, GroupsDigitsByThreeWithTheSeparator) {
+    const auto grouped = [](Wide value) {
+        return buffered([&](LineBuffer& line) { line.grouped(value, "_"); });
+    };
+    EXPECT_EQ(grouped(0), "0");
+    EXPECT_EQ(grouped(999), "999");
+    EXPECT_EQ(grouped(1000), "1_000");
+    EXPECT_EQ(grouped(3894400), "3_894_400");
+    EXPECT_EQ(grouped(123456789012), "123_456_789_012");
+    EXPECT_EQ(grouped(Wide{UINT64_MAX} + 1), "18_446_744_073_709_551_616");
+    EXPECT_EQ(buffered([](LineBuffer& line) { line.grouped(3894400, ""); }), "3894400");
+    const auto amount = [](std::uint64_t units, unsigned decimals) {
+        return buffered([&](LineBuffer& line) { line.amount(units, decimals, 0, "_"); });
+    };
+    EXPECT_EQ(amount(12345678900, 2), "123_456_789.00");
+    EXPECT_EQ(amount(123456789123456, 6), "123_456_789.123456");
+    EXPECT_EQ(amount(100000, 2), "1_000.00");
+    EXPECT_EQ(amount(99999, 2), "999.99");
+    EXPECT_EQ(amount(5, 2), "0.05");
+    EXPECT_EQ(amount(1234567, 0), "1_234_567");
+}
+
 TEST(LineBuffer, AmountMatchesPrintfForEveryNumberOfDecimals) {
     for (const std::uint64_t units :
          {std::uint64_t{0}, std::uint64_t{5}, std::uint64_t{12000}, std::uint64_t{85125},

@@ -32,6 +32,16 @@ TEST(TextReport, StartsWithTheTitle) {
               std::string("\n * Tarnwick v") + program_version + " EchoMail Flow Report *\n");
 }
 
+TEST(TextReport, TitleGivenStandsOnTheLineAfterTheTitleLine) {
+    EXPECT_EQ(rendered(false,
+                       [](TextReport& text) {
+                           text.set_title("2:5020/1042, week 50 of 2026");
+                           text.start();
+                       }),
+              std::string("\n * Tarnwick v") + program_version +
+                  " EchoMail Flow Report *\n * 2:5020/1042, week 50 of 2026 *\n");
+}
+
 // A report written to a file on disk, which a second handle reads as any
 // other process would: it sees what reached the file, not what still waits
 // in this process's buffers.
@@ -284,7 +294,8 @@ TEST(TextNodeTotals, WithoutNodesAreTheHeadingAlone) {
 // BILL
 // ---------------------------------------------------------------------------
 
-// Amounts wider than their column push the line out, as "%10s" does.
+// The Amount column widens to the total, the widest amount, so the columns
+// stay aligned; an address longer than its column still pushes its line out.
 TEST(TextBill, IsATableWithItsTotalAndHowItWasSplit) {
     const std::vector<NodeAddress> excluded = {address("2:250/200"), address("2:250/100.1")};
     const std::vector<BillPayerFigures> payers = {
@@ -299,15 +310,33 @@ TEST(TextBill, IsATableWithItsTotalAndHowItWasSplit) {
 
     EXPECT_EQ(bill,
               "\nBILL:\n\n"
-              "   Node              % Bill     Amount\n"
-              "   ---------------- ------- ----------\n"
-              "   9:901/3           86.66%     104.00\n"
-              "   65535:65535/65535.65535   13.33%      16.00\n"
+              "   Node              % Bill          Amount\n"
+              "   ---------------- ------- ---------------\n"
+              "   9:901/3           86.66%          104.00\n"
+              "   65535:65535/65535.65535   13.33%           16.00\n"
               "   1:2/3            100.00% 123456789012.34\n"
-              "   1:2/4              0.00%       0.05\n"
-              "   ---------------- ------- ----------\n"
+              "   1:2/4              0.00%            0.05\n"
+              "   ---------------- ------- ---------------\n"
               "   TOTAL                    123456789132.39\n"
               "\n   Split by %Bytes; excluded: 2:250/200 2:250/100.1\n");
+}
+
+// An everyday bill keeps the column at 10 characters.
+TEST(TextBill, KeepsTenCharactersForShortAmounts) {
+    const std::vector<BillPayerFigures> payers = {{address("2:250/101"), {100, 0}, 12000}};
+    const std::string bill = rendered(false, [&](TextReport& text) {
+        text.bill({12000, 2, BillWeight::bytes, {}, payers});
+        text.report_ends();
+    });
+
+    EXPECT_EQ(bill,
+              "\nBILL:\n\n"
+              "   Node              % Bill     Amount\n"
+              "   ---------------- ------- ----------\n"
+              "   2:250/101        100.00%     120.00\n"
+              "   ---------------- ------- ----------\n"
+              "   TOTAL                        120.00\n"
+              "\n   Split by %Bytes; excluded: none\n");
 }
 
 TEST(TextBill, WithoutPayersSaysSoInPlaceOfTheTable) {

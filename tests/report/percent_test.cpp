@@ -66,11 +66,31 @@ TEST(PercentDigits, PercentsAgreeAcrossTheNarrowLimit) {
     EXPECT_EQ(percent_hundredths(2, 3), 66u);
 }
 
-TEST(PercentOfSum, IsTruncatedToHundredths) {
-    EXPECT_EQ(percent_of_sum(1, 3), (Percentage{33, 33}));
-    EXPECT_EQ(percent_of_sum(2, 3), (Percentage{66, 66}));
-    EXPECT_EQ(percent_of_sum(3, 3), (Percentage{100, 0}));
-    EXPECT_EQ(percent_of_sum(UINT64_MAX, Wide{UINT64_MAX} * 2), (Percentage{50, 0}));
+TEST(RoundedPercentOfSum, RoundsToTheNearestHundredthTiesToEven) {
+    struct Case {
+        std::uint64_t part;
+        Wide sum;
+        Percentage expected;
+    };
+    const Case cases[] = {
+        {1, 3, {33, 33}},  // 33.333...
+        {2, 3, {66, 67}},  // 66.666... rounds up, where truncation gave 66.66
+        {3, 3, {100, 0}},
+        {1, 40000, {0, 0}},  // 0.0025
+        {3, 40000, {0, 1}},  // 0.0075
+        {1, 20000, {0, 0}},  // 0.005: a tie, to the even 0.00
+        {3, 20000, {0, 2}},  // 0.015: a tie, to the even 0.02
+        {5, 20000, {0, 2}},  // 0.025: a tie, to the even 0.02
+        {1077, 10000, {10, 77}},
+        {107699, 1000000, {10, 77}},  // 10.7699 rounds up where truncation gave 10.76
+        {99999, 100000, {100, 0}},    // 99.999 carries into the whole part
+        {UINT64_MAX, Wide{UINT64_MAX} * 2, {50, 0}},
+        {UINT64_MAX, Wide{UINT64_MAX} * 3, {33, 33}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rounded_percent_of_sum(c.part, c.sum), c.expected)
+            << c.part << " of " << static_cast<std::uint64_t>(c.sum);
+    }
 }
 
 }  // namespace

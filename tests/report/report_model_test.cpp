@@ -527,6 +527,23 @@ TEST(ComputeReport, BillsTheNodesWithASharePastNodeTotalsInTheirOrder) {
     EXPECT_EQ(last_calls, (std::vector<std::string>{"bill", "report_ends"}));
 }
 
+// With no one excluded a payer's part of the bill is its NODE TOTALS share,
+// and both round: two thirds show 66.67 in each table, where a truncated
+// % Bill showed 66.66.
+TEST(ComputeReport, RoundsThePayersPercentAsNodeTotalsRoundsItsShare) {
+    TrafficTables tables;
+    add_area(tables, "SHARED", 30, 30, {{"1:1/1", 2, 2}, {"1:1/2", 1, 1}});
+    const BillRequest bill{100, 2, BillWeight::msgs, {}};
+
+    const RecordedReport report = record_report(tables, Settings{}, {}, &bill);
+
+    ASSERT_EQ(report.bill_payers.size(), 2u);
+    EXPECT_EQ(format_address(report.bill_payers[1].address), "1:1/1");
+    EXPECT_EQ(report.bill_payers[1].percent, (Percentage{66, 67}));
+    EXPECT_EQ(report.bill_payers[0].percent, (Percentage{33, 33}));
+    EXPECT_NEAR(total_of(report, "1:1/1").msgs_cost, 66.67, 0.005);
+}
+
 TEST(ComputeReport, LeavesExcludedNodesOutOfTheBill) {
     const BillRequest bill{120, 0, BillWeight::msgs, {address("1:1/1"), address("7:7/7")}};
 

@@ -1,5 +1,6 @@
 #include "driver/bill_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -83,7 +84,11 @@ std::string parse_bill_exclusion(std::string_view text, BillOptions& options) {
     }
     NodeAddress address;
     parse_address(std::string(text).c_str(), address);
-    options.request.excluded.push_back(address);
+    // Excluded twice is excluded once: the report lists each address once.
+    auto& excluded = options.request.excluded;
+    if (std::find(excluded.begin(), excluded.end(), address) == excluded.end()) {
+        excluded.push_back(address);
+    }
     return {};
 }
 

@@ -27,6 +27,9 @@ struct CommandLine {
     unsigned jobs = 2;
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
+    /// The positionals that are neither the configuration's name nor a "/f":
+    /// a second configuration name, most often, which is never read.
+    std::vector<const char*> ignored_arguments;
     BillOptions bill;
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
     std::string problem;                   ///< for bad_option: what was wrong, one line
@@ -41,7 +44,8 @@ struct CommandLine {
 /// argument of exactly "-h" asks for the usage text. The other arguments, in
 /// order, are the positionals: a first "/f" (any case) hides the next one;
 /// otherwise the first names the configuration and a second "/f" sets the
-/// switch. Later positionals are ignored.
+/// switch. Later positionals are ignored, and listed in `ignored_arguments`
+/// unless they are a "/f".
 CommandLine parse_command_line(std::span<const char* const> args);
 
 }  // namespace tarnwick

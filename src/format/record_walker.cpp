@@ -9,7 +9,7 @@ std::size_t bytes_since(const ByteSource& source, std::uint64_t offset) {
     return static_cast<std::size_t>(source.offset() - offset);
 }
 
-WalkOutcome stopped_at(std::uint64_t offset) { return {false, offset}; }
+WalkOutcome stopped_at(std::uint64_t offset) { return {false, offset, 0}; }
 
 // The block's header, then its node records in as few runs as the buffer
 // allows. Not whole when the file ended inside the block.
@@ -67,6 +67,7 @@ std::string piece_name(const ShortRead& where) {
 }
 
 WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
+    std::uint64_t area_blocks = 0;
     for (;;) {
         const std::uint64_t offset = source.offset();
         const std::uint8_t* bytes = source.take(StatRecordHeader::size);
@@ -74,15 +75,17 @@ WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
             const std::size_t got = bytes_since(source, offset);
             if (got == 0) {
                 visitor.file_end(offset);
-                return {};
+                return {true, 0, area_blocks};
             }
             visitor.short_read({RecordPiece::record_header, offset, got, StatRecordHeader::size});
-            return stopped_at(offset);
+            return {false, offset, area_blocks};
         }
         const StatRecordHeader record = decode_record_header(bytes);
-        const WalkOutcome outcome = record.record_type == area_block_type
-                                        ? walk_area_block(source, visitor, offset, record)
-                                        : skip_other_record(source, visitor, offset, record);
+        const bool area_block = record.record_type == area_block_type;
+        if (area_block) ++area_blocks;
+        WalkOutcome outcome = area_block ? walk_area_block(source, visitor, offset, record)
+                                         : skip_other_record(source, visitor, offset, record);
+        outcome.area_blocks = area_blocks;
         if (!outcome.whole) return outcome;
     }
 }

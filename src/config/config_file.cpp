@@ -46,7 +46,8 @@ Finding cannot_open(const char* name, int error) {
         message += " ('" + other + "' differs only in letter case)";
     }
     return {name,          0,       Severity::error,
-            "cannot-open", message, formatted("Error opening `%s'!\n\r", name)};
+            "cannot-open", message, formatted("Error opening `%s'!\n\r", name),
+            true};
 }
 
 // A read error ends the text as its end would, but the settings may then
@@ -100,7 +101,7 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, Settings
     if (settings.stat_files().empty()) {
         reading.diagnostics.report({reading.file_name, 0, Severity::error, "no-statfile",
                                     "no statfile line names a statistics file",
-                                    " ! No Statistics files specified.\r\n"});
+                                    " ! No Statistics files specified.\r\n", true});
         return SettingsStatus::no_stat_files;
     }
     return SettingsStatus::ok;

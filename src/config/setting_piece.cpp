@@ -178,7 +178,7 @@ void report_long_line_rest(const Arguments& tokens, bool split, SettingsReading&
     if (!is_keyword(tokens.front()) && tokens.size() > 1) {
         message += " and " + quoted_list(Arguments(tokens.begin() + 1, tokens.end())) + " lost";
     }
-    report(reading, Severity::warning, "long-line", message);
+    report(reading, Severity::error, "long-line", message);
 }
 
 void report_unknown_keyword(const std::string& keyword, SettingsReading& reading) {

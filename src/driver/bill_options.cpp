@@ -88,7 +88,11 @@ std::string parse_bill_exclusion(std::string_view text, BillOptions& options) {
     }
     NodeAddress address;
     parse_address(std::string(text).c_str(), address);
-    options.request.excluded.push_back(address);
+    // Excluded twice is excluded once: the report lists each address once.
+    auto& excluded = options.request.excluded;
+    if (std::find(excluded.begin(), excluded.end(), address) == excluded.end()) {
+        excluded.push_back(address);
+    }
     return {};
 }
 

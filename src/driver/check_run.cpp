@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "config/settings.hpp"
+#include "driver/payer_watch.hpp"
+#include "driver/run_findings.hpp"
 #include "driver/stat_check.hpp"
 #include "driver/stat_file_findings.hpp"
+#include "intake/stat_file.hpp"
+#include "report/report_model.hpp"
 #include "tool/ascii_case.hpp"
 #include "tool/open_for_reading.hpp"
 
@@ -40,32 +44,43 @@ bool matches_something(const WrittenFilter& filter, const SeenInStatFiles& seen)
 void report_unmatched_filters(const SettingsReading& reading, const SeenInStatFiles& seen) {
     for (const WrittenFilter& filter : reading.filters) {
         if (filter.found_wrong || matches_something(filter, seen)) continue;
-        const bool node = filter.list == WrittenFilter::List::ignored_node;
-        const char* keyword = node                                           ? "ignorenode"
-                              : filter.list == WrittenFilter::List::hub_area ? "hubarea"
-                                                                             : "ignorearea";
-        reading.diagnostics.report({reading.file_name,
-                                    filter.line,
-                                    Severity::warning,
-                                    "filter-matches-nothing",
-                                    std::string(keyword) + " '" + filter.text + "' matches no " +
-                                        (node ? "node record" : "area") +
-                                        " in the statistics files read",
-                                    {}});
+        reading.diagnostics.report(unmatched_filter(reading, filter));
     }
+}
+
+// The bill's findings need the report's own figures: the files are read into
+// the tables as the report reads them, and the report is computed unwritten.
+void check_bill(const BillOptions& bill, const Settings& settings, const std::string& config_name,
+                Diagnostics& diagnostics) {
+    if (!bill.asked) return;
+    TrafficTables tables;
+    StatFileOutcomes outcomes;
+    ReadBuffer buffer;
+    for (const NameItem& item : settings.stat_files()) {
+        const FileHandle file = open_for_reading(item.name.c_str());
+        if (!file) continue;
+        ByteSource source(file.get(), buffer);
+        const WalkOutcome read = read_stat_file(source, tables, settings);
+        outcomes.push_back({item.name, true, read.whole, read.stopped_at});
+    }
+    PayerWatch watched(nullptr, bill.request.excluded);
+    compute_report(tables, settings, outcomes, watched, &bill.request);
+    report_bill_findings(watched, config_name, diagnostics);
 }
 
 }  // namespace
 
-int run_check(const char* config_name, std::FILE* console) {
+int run_check(const CommandLine& command_line, std::FILE* console) {
     const Console silent(console, true);
     Diagnostics diagnostics(console);
+    report_ignored_arguments(command_line, diagnostics);
     SettingsReading reading(silent, diagnostics);
     Settings settings;
-    if (read_settings(config_name, settings, reading) == SettingsStatus::ok) {
+    if (read_settings(command_line.config_name, settings, reading) == SettingsStatus::ok) {
         report_repeated_stat_files(settings, reading.file_name, diagnostics);
         const SeenInStatFiles seen = check_stat_files(settings, reading.file_name, diagnostics);
         report_unmatched_filters(reading, seen);
+        check_bill(command_line.bill, settings, reading.file_name, diagnostics);
     }
     diagnostics.write_summary(reading.file_name);
     return diagnostics.any() ? 1 : 0;

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "driver/command_line.hpp"
+
 namespace tarnwick {
 
-/// The run of --check: reads the configuration (the default name when
-/// `config_name` is null) and every statistics file it names, writes no
-/// report, and lists each finding on `console` in the GNU form, then one
-/// summary line. Returns 0 when nothing needs attention, 1 otherwise.
-int run_check(const char* config_name, std::FILE* console);
+/// The run of --check: reads the configuration the command line names (the
+/// default name when it names none) and every statistics file it names,
+/// checks the bill options against them, writes no report, and lists each
+/// finding on `console` in the GNU form, then one summary line. Returns 0
+/// when nothing needs attention, 1 otherwise.
+int run_check(const CommandLine& command_line, std::FILE* console);
 
 }  // namespace tarnwick

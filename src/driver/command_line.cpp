@@ -167,10 +167,13 @@ void apply_positionals(std::span<const char* const> args, CommandLine& line) {
     if (args.empty()) return;
     if (is_passthru_switch(args[0])) {
         line.mark_passthru = true;
-        return;
+    } else {
+        line.config_name = args[0];
+        if (args.size() > 1 && is_passthru_switch(args[1])) line.mark_passthru = true;
     }
-    line.config_name = args[0];
-    if (args.size() > 1 && is_passthru_switch(args[1])) line.mark_passthru = true;
+    for (std::size_t i = line.config_name != nullptr ? 1 : 0; i < args.size(); ++i) {
+        if (!is_passthru_switch(args[i])) line.ignored_arguments.push_back(args[i]);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct CommandLine {
     bool strict = false;                ///< status 2 when the report cannot be trusted
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
+    /// The positionals that are neither the configuration's name nor a "/f":
+    /// a second configuration name, most often, which is never read.
+    std::vector<const char*> ignored_arguments;
     BillOptions bill;
     std::string title;                     ///< --title: heads the report; empty for none
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
@@ -39,7 +42,8 @@ struct CommandLine {
 /// argument of exactly "-h" asks for the usage text. The other arguments, in
 /// order, are the positionals: a first "/f" (any case) hides the next one;
 /// otherwise the first names the configuration and a second "/f" sets the
-/// switch. Later positionals are ignored.
+/// switch. Later positionals are ignored, and listed in `ignored_arguments`
+/// unless they are a "/f".
 CommandLine parse_command_line(std::span<const char* const> args);
 
 }  // namespace tarnwick

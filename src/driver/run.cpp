@@ -10,6 +10,7 @@
 #include "driver/command_line.hpp"
 #include "driver/count_overflow_lines.hpp"
 #include "driver/payer_watch.hpp"
+#include "driver/run_findings.hpp"
 #include "driver/stat_file_findings.hpp"
 #include "driver/usage.hpp"
 #include "intake/stat_file.hpp"
@@ -44,18 +45,9 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsRe
         ByteSource source(file.get(), buffer);
         const WalkOutcome read = read_stat_file(source, tables, settings);
         if (!read.whole) reading.diagnostics.report(stat_file_cut(item.name, read));
+        if (read.area_blocks == 0) reading.diagnostics.report(stat_file_without_areas(item.name));
         outcomes.push_back({item.name, true, read.whole, read.stopped_at});
     }
-}
-
-// The report says "(No node to bill.)"; only --strict takes it for a problem.
-Finding bill_without_payer(const std::string& config_name) {
-    return {config_name,
-            0,
-            Severity::error,
-            "bill-without-payer",
-            "the bill has no payer: every node of NODE TOTALS has a share of 0 or is excluded",
-            {}};
 }
 
 int answer(Request request, std::FILE* out, std::FILE* console) {
@@ -70,8 +62,12 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
     return exit_failure;
 }
 
-int run_report(const CommandLine& command_line, std::FILE* out, const Console& console) {
-    Diagnostics diagnostics(console);
+// With --strict, each error is written in the GNU form as well: it is what
+// makes the status 2, and cron mails what is written, not the status.
+int run_report(const CommandLine& command_line, std::FILE* out, const Console& console,
+               std::FILE* console_stream) {
+    Diagnostics diagnostics(console, command_line.strict ? console_stream : nullptr);
+    report_ignored_arguments(command_line, diagnostics);
     SettingsReading reading(console, diagnostics);
     Settings settings;
     if (read_settings(command_line.config_name, settings, reading) != SettingsStatus::ok) {
@@ -87,11 +83,12 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     TrafficTables tables;
     StatFileOutcomes stat_files;
     read_stat_files(settings, tables, reading, stat_files);
+    report_unmatched_hub_areas(reading, tables);
     const BillOptions& bill = command_line.bill;
-    PayerWatch watched(*report);
+    PayerWatch watched(report.get(), bill.request.excluded);
     const CountOverflows held =
         compute_report(tables, settings, stat_files, watched, bill.asked ? &bill.request : nullptr);
-    if (watched.bill_without_payer()) diagnostics.report(bill_without_payer(reading.file_name));
+    if (bill.asked) report_bill_findings(watched, reading.file_name, diagnostics);
     report_count_overflows(tables.overflows(), console);
     report_count_overflows(held.list(), console);
 
@@ -117,8 +114,8 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
     const Console talk(console, command_line.quiet);
     // Before anything is opened, --check included.
     if (!change_directories(command_line.directories, talk)) return exit_failure;
-    if (command_line.check) return run_check(command_line.config_name, console);
-    return run_report(command_line, out, talk);
+    if (command_line.check) return run_check(command_line, console);
+    return run_report(command_line, out, talk, console);
 }
 
 }  // namespace

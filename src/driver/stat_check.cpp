@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "driver/stat_file_findings.hpp"
 #include "format/node_address.hpp"
 #include "format/record_walker.hpp"
 #include "tool/ascii_case.hpp"
@@ -69,14 +70,7 @@ void check_stat_file(const std::string& name, ByteSource& file, SeenInStatFiles&
     if (checker.cut()) {
         diagnostics.report({name, 0, Severity::error, checker.kind(), *checker.cut(), {}});
     }
-    if (checker.area_blocks() == 0) {
-        diagnostics.report({name,
-                            0,
-                            Severity::warning,
-                            "no-area-block",
-                            "holds no area block: is it a statistics file?",
-                            {}});
-    }
+    if (checker.area_blocks() == 0) diagnostics.report(stat_file_without_areas(name));
 }
 
 }  // namespace tarnwick

@@ -3,16 +3,43 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
+
+#include "tool/file_identity.hpp"
+#include "tool/keyed_hash.hpp"
 
 namespace tarnwick {
 namespace {
 
-bool same_file(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
-}
+// The first naming of each file: by its identity where the system tells it,
+// by the text of the name where it does not (a file that is missing). One
+// look at each name, so that a long list costs no more than it is long.
+class FirstNamings {
+  public:
+    /// The earlier naming of the file `item` names, or null when this is the first.
+    const NameItem* earlier(const NameItem& item) {
+        if (const std::optional<FileIdentity> identity = file_identity(item.name.c_str())) {
+            return by_identity_.try_emplace(*identity, &item).first->second;
+        }
+        return by_text_.try_emplace(item.name, &item).first->second;
+    }
+
+  private:
+    struct Hash {
+        KeyedHash keyed;
+        std::size_t operator()(const std::string& text) const { return keyed(text); }
+        std::size_t operator()(const FileIdentity& identity) const {
+            return keyed(identity.device ^ keyed(identity.number));
+        }
+    };
+    // Names are the configuration's, which anyone may write: hashed under a key.
+    const Hash hash_{KeyedHash(HashKey::random())};
+    std::unordered_map<FileIdentity, const NameItem*, Hash> by_identity_{0, hash_};
+    std::unordered_map<std::string, const NameItem*, Hash> by_text_{0, hash_};
+};
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -69,24 +96,27 @@ Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome) {
             {}};
 }
 
+Finding stat_file_without_areas(const std::string& name) {
+    return {
+        name, 0, Severity::error, "no-area-block", "holds no area block: is it a statistics file?",
+        {}};
+}
+
 void report_repeated_stat_files(const Settings& settings, const std::string& config_name,
                                 Diagnostics& diagnostics) {
     // The later naming is the repeat.
-    const std::vector<const NameItem*> named = stat_files_as_named(settings);
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (!same_file(named[j]->name, named[i]->name)) continue;
-            diagnostics.report({config_name,
-                                named[i]->line,
-                                Severity::error,
-                                "stat-file-repeated",
-                                "statistics file " + quoted(named[i]->name) +
-                                    " is named again (line " + std::to_string(named[j]->line) +
-                                    " named it as " + quoted(named[j]->name) +
-                                    "): its counts would be read twice",
-                                {}});
-            break;
-        }
+    FirstNamings first;
+    for (const NameItem* item : stat_files_as_named(settings)) {
+        const NameItem* const earlier = first.earlier(*item);
+        if (earlier == item) continue;
+        diagnostics.report({config_name,
+                            item->line,
+                            Severity::error,
+                            "stat-file-repeated",
+                            "statistics file " + quoted(item->name) + " is named again (line " +
+                                std::to_string(earlier->line) + " named it as " +
+                                quoted(earlier->name) + "): its counts would be read twice",
+                            {}});
     }
 }
 

@@ -24,6 +24,10 @@ Finding unopenable_stat_file(const NameItem& file, const std::string& config_nam
 /// stopped and whether reading failed there.
 Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome);
 
+/// A file without a single area block, an empty one too: a day lost, or no
+/// statistics file at all.
+Finding stat_file_without_areas(const std::string& name);
+
 /// Every statistics file named again, by the same name or another name of
 /// the same file: its counts would enter the report twice.
 void report_repeated_stat_files(const Settings& settings, const std::string& config_name,

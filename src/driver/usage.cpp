@@ -1,6 +1,9 @@
 #include "driver/usage.hpp"
 
+#include <algorithm>
+
 #include "config/settings.hpp"
+#include "driver/doubt_causes.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -49,9 +52,8 @@ constexpr char usage_tail[] =
     "                   names, write no report: each finding on standard error\n"
     "                   as FILE:LINE: error|warning: ..., then a summary line\n"
     "  --strict         exit with status 2 when the report was written but\n"
-    "                   cannot be trusted (a statistics file not opened or not\n"
-    "                   read whole, an invalid keyword or address, a bill that\n"
-    "                   no node pays)\n"
+    "                   cannot be trusted (the causes below), and write each\n"
+    "                   cause on standard error as --check does, --quiet too\n"
     "  --help, -h       show this text and exit (-h only as the first argument)\n"
     "  --version        show the version and exit\n"
     "  --               end the options, so a config-file may begin with -- or -C\n"
@@ -69,9 +71,9 @@ constexpr char usage_tail[] =
     "something needs attention:\n"
     "  tarnwick --quiet --strict -C /fido/stats hub.cfg --format=json > week.json\n"
     "Status 0: the report is complete. 1: fatal, no report to use. 2 (with\n"
-    "--strict): a report was written but is incomplete or doubtful: a\n"
-    "statistics file not opened or not read whole, an invalid keyword, or an\n"
-    "address that did not parse whole; --check tells which and where.\n"
+    "--strict): a report was written but is incomplete or doubtful, for one\n"
+    "of these causes, each written as FILE:LINE: error: ... [KIND]:\n";
+constexpr char usage_end[] =
     "\n"
     "Exit status: 0 after a complete run, also when some statistics files could\n"
     "not be opened; 1 when an option is not understood, when the -C folder\n"
@@ -83,9 +85,23 @@ constexpr char usage_tail[] =
     "\n"
     "Full manual, with the JSON and CSV layouts: man tarnwick\n";
 
+// One line a cause: its kind in a column, then what it means.
+std::string doubt_cause_lines() {
+    std::string lines;
+    for (const DoubtCause& cause : doubt_causes) {
+        std::string kind = "  " + std::string(cause.kind);
+        kind.resize(std::max<std::size_t>(kind.size() + 1, 32), ' ');
+        lines += kind + std::string(cause.meaning) + "\n";
+    }
+    return lines;
+}
+
 }  // namespace
 
-std::string usage_text() { return usage_head + std::string(default_config_name) + usage_tail; }
+std::string usage_text() {
+    return usage_head + std::string(default_config_name) + usage_tail + doubt_cause_lines() +
+           usage_end;
+}
 
 std::string version_text() {
     return std::string("tarnwick ") + program_version + "\n" + licence_line;

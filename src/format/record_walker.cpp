@@ -11,7 +11,7 @@ std::size_t bytes_since(const ByteSource& source, std::uint64_t offset) {
     return static_cast<std::size_t>(source.offset() - offset);
 }
 
-WalkOutcome stopped_at(std::uint64_t offset) { return {false, offset}; }
+WalkOutcome stopped_at(std::uint64_t offset) { return {.whole = false, .stopped_at = offset}; }
 
 // When the bytes ran out at `offset` because reading failed, tells the
 // visitor and says where; the file's end and a short piece are told otherwise.
@@ -20,7 +20,7 @@ std::optional<WalkOutcome> failed_read(const ByteSource& source, RecordVisitor& 
     const int error = source.read_error();
     if (error == 0) return std::nullopt;
     visitor.read_failed(offset, error);
-    return WalkOutcome{false, offset, error};
+    return WalkOutcome{.whole = false, .stopped_at = offset, .read_error = error};
 }
 
 // The block's header, then its node records in as few runs as the buffer
@@ -84,23 +84,29 @@ std::string piece_name(const ShortRead& where) {
 }
 
 WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
+    std::uint64_t area_blocks = 0;
     for (;;) {
         const std::uint64_t offset = source.offset();
         const std::uint8_t* bytes = source.take(StatRecordHeader::size);
         if (bytes == nullptr) {
-            if (auto failed = failed_read(source, visitor, offset)) return *failed;
+            if (auto failed = failed_read(source, visitor, offset)) {
+                failed->area_blocks = area_blocks;
+                return *failed;
+            }
             const std::size_t got = bytes_since(source, offset);
             if (got == 0) {
                 visitor.file_end(offset);
-                return {};
+                return {.area_blocks = area_blocks};
             }
             visitor.short_read({RecordPiece::record_header, offset, got, StatRecordHeader::size});
-            return stopped_at(offset);
+            return {.whole = false, .stopped_at = offset, .area_blocks = area_blocks};
         }
         const StatRecordHeader record = decode_record_header(bytes);
-        const WalkOutcome outcome = record.record_type == area_block_type
-                                        ? walk_area_block(source, visitor, offset, record)
-                                        : skip_other_record(source, visitor, offset, record);
+        const bool area_block = record.record_type == area_block_type;
+        if (area_block) ++area_blocks;
+        WalkOutcome outcome = area_block ? walk_area_block(source, visitor, offset, record)
+                                         : skip_other_record(source, visitor, offset, record);
+        outcome.area_blocks = area_blocks;
         if (!outcome.whole) return outcome;
     }
 }

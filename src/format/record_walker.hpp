@@ -71,8 +71,9 @@ class RecordVisitor {
 /// ended in (for a record of another type, of the bytes its length claims).
 struct WalkOutcome {
     bool whole = true;
-    std::uint64_t stopped_at = 0;  ///< when not whole
-    int read_error = 0;            ///< the system's error number when reading failed there
+    std::uint64_t stopped_at = 0;   ///< when not whole
+    std::uint64_t area_blocks = 0;  ///< records of the area block's type met
+    int read_error = 0;             ///< the system's error number when reading failed there
 };
 
 /// Reads a statistics file from the start of `source` to its end, record by

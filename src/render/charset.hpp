@@ -18,6 +18,11 @@ enum class Charset {
     utf8,  ///< well-formed UTF-8 stands; each byte of anything else is Latin-1
 };
 
+/// How the machine formats read a file name: names are the system's, not the
+/// statistics files', so well-formed UTF-8 stands and each other byte is
+/// Latin-1, whatever --charset says of area names.
+inline constexpr Charset file_name_charset = Charset::utf8;
+
 /// The names --charset takes, for the message that refuses another.
 inline constexpr char charset_names[] = "latin1, cp437, cp850, cp866, koi8-r or utf-8";
 

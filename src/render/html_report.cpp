@@ -100,7 +100,7 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
         "<h2 id=\"files\">Statistics files</h2>\n<ul class=\"stat-files\">\n");
     for (const StatFileOutcome& file : opening.stat_files) {
         line_.text(file.read_whole ? "<li>" : "<li class=\"missing\">");
-        line_.text(html_text(file.name, Charset::latin1));  // a local file name
+        line_.text(html_text(file.name, file_name_charset));
         if (!file.opened) {
             line_.text(" <span class=\"tag\">not opened</span>");
         } else if (!file.read_whole) {

@@ -52,9 +52,7 @@ void JsonReport::report_begins(const ReportOpening& opening) {
     for (const StatFileOutcome& file : opening.stat_files) {
         next_item("    ");
         line_.text("{\"name\": ");
-        // A file's name is the local system's, not a FidoNet name: Latin-1
-        // keeps its bytes recoverable whatever the areas' charset.
-        line_.text(json_string(file.name, Charset::latin1));
+        line_.text(json_string(file.name, file_name_charset));
         line_.text(", \"opened\": ");
         line_.text(boolean(file.opened));
         line_.text(", \"read_whole\": ");

@@ -17,10 +17,17 @@ std::string counted(std::size_t count, const char* noun) {
 
 void Diagnostics::report(const Finding& finding) {
     ++(finding.severity == Severity::error ? errors_ : warnings_);
-    if (form_ == Form::console) {
-        if (!finding.console_line.empty()) console_->problem("%s", finding.console_line.c_str());
+    if (form_ == Form::gnu) {
+        write_gnu(finding);
         return;
     }
+    if (!finding.console_line.empty()) console_->problem("%s", finding.console_line.c_str());
+    if (stream_ != nullptr && finding.severity == Severity::error && !finding.ends_the_run) {
+        write_gnu(finding);
+    }
+}
+
+void Diagnostics::write_gnu(const Finding& finding) const {
     std::string place = finding.file;
     // Appended piece by piece: g++ 12 at -O3 takes ":" + to_string() for an
     // overlapping copy and warns (-Wrestrict) where there is none.
@@ -28,8 +35,9 @@ void Diagnostics::report(const Finding& finding) {
         place += ':';
         place += std::to_string(finding.line);
     }
-    std::fprintf(stream_, "%s: %s: %s [%s]\n", place.c_str(), severity_name(finding.severity),
-                 finding.message.c_str(), finding.kind.c_str());
+    const std::string line = place + ": " + severity_name(finding.severity) + ": " +
+                             finding.message + " [" + finding.kind + "]";
+    std::fprintf(stream_, "%s\n", without_control_characters(line).c_str());
 }
 
 void Diagnostics::write_summary(std::string_view subject) const {
@@ -39,7 +47,23 @@ void Diagnostics::write_summary(std::string_view subject) const {
     } else {
         summary += ": " + counted(errors_, "error") + ", " + counted(warnings_, "warning");
     }
-    std::fprintf(stream_, "%s\n", summary.c_str());
+    std::fprintf(stream_, "%s\n", without_control_characters(summary).c_str());
+}
+
+std::string without_control_characters(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", unsigned{byte});
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 std::string formatted(const char* format, ...) {

@@ -84,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Carriage returns do not count towards the 119 characters.
         FindingsRow{"LongLineRestLosesItsNames",
                     "statfile " + std::string(106, 'x') + " ab.dat c.dat\r\n",
-                    "hub.cfg:1: warning: line longer than 119 characters: from column 120 on it "
+                    "hub.cfg:1: error: line longer than 119 characters: from column 120 on it "
                     "is read as a line of its own, a name across the cut split in two, "
                     "'dat' read as its keyword and 'c.dat' lost [long-line]\n"
                     "hub.cfg:1: error: unknown keyword 'dat' [unknown-keyword]\n"},
         FindingsRow{"LongLineRestWithAKeyword",
                     "statfile a.dat" + std::string(105, ' ') + "statfile b.dat\n",
-                    "hub.cfg:1: warning: line longer than 119 characters: from column 120 on it "
+                    "hub.cfg:1: error: line longer than 119 characters: from column 120 on it "
                     "is read as a line of its own, 'statfile' read as its keyword [long-line]\n"},
         FindingsRow{"LineOf119CharactersIsWhole", "statfile " + std::string(110, 'x') + "\n", ""},
         FindingsRow{"NoStatisticsFile", "; nothing\n",

@@ -30,6 +30,7 @@ struct CommandLineRow {
     bool check = false;
     bool strict = false;
     Charset charset = Charset::latin1;
+    std::vector<std::string> ignored = {};  // positionals neither the name nor "/f"
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) {
@@ -66,6 +67,9 @@ TEST_P(CommandLineTable, GivesTheRequestTheOptionsAndThePositionals) {
     EXPECT_EQ(line.title, row.title);
     expect_config_name(line, row);
     EXPECT_EQ(line.directories, row.directories);
+    EXPECT_EQ(
+        std::vector<std::string>(line.ignored_arguments.begin(), line.ignored_arguments.end()),
+        row.ignored);
 }
 
 std::string row_name(const ::testing::TestParamInfo<CommandLineRow>& info) {
@@ -86,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineRow{.name = "SwitchAlone", .args = {"/f"}, .mark_passthru = true},
                       CommandLineRow{.name = "SwitchFirstHidesTheName",
                                      .args = {"/F", "hub.cfg"},
-                                     .mark_passthru = true},
+                                     .mark_passthru = true,
+                                     .ignored = {"hub.cfg"}},
                       CommandLineRow{.name = "NameAlone", .args = {"hub.cfg"}, .config = "hub.cfg"},
                       CommandLineRow{.name = "NameThenSwitch",
                                      .args = {"hub.cfg", "/F"},
@@ -94,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      .mark_passthru = true},
                       CommandLineRow{.name = "SwitchThirdIsIgnored",
                                      .args = {"hub.cfg", "x", "/f"},
-                                     .config = "hub.cfg"}),
+                                     .config = "hub.cfg",
+                                     .ignored = {"x"}}),
     row_name);
 
 // The rules behind those combinations.
@@ -103,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Either case of the switch in either of the first two places.
         CommandLineRow{.name = "UpperCaseSwitchAlone", .args = {"/F"}, .mark_passthru = true},
-        CommandLineRow{
-            .name = "LowerCaseSwitchFirst", .args = {"/f", "hub.cfg"}, .mark_passthru = true},
+        CommandLineRow{.name = "LowerCaseSwitchFirst",
+                       .args = {"/f", "hub.cfg"},
+                       .mark_passthru = true,
+                       .ignored = {"hub.cfg"}},
         CommandLineRow{.name = "LowerCaseSwitchSecond",
                        .args = {"hub.cfg", "/f"},
                        .config = "hub.cfg",
@@ -114,19 +122,41 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "SwitchFirstHidesASecondSwitch", .args = {"/f", "/f"}, .mark_passthru = true},
         CommandLineRow{.name = "SwitchFirstHidesASecondSwitchAndTheThirdIsIgnored",
                        .args = {"/F", "/f", "hub.cfg"},
-                       .mark_passthru = true},
+                       .mark_passthru = true,
+                       .ignored = {"hub.cfg"}},
         CommandLineRow{.name = "SwitchFirstThenMoreArguments",
                        .args = {"/f", "x", "y", "z"},
-                       .mark_passthru = true},
+                       .mark_passthru = true,
+                       .ignored = {"x", "y", "z"}},
         // A third or later argument is never looked at.
         CommandLineRow{.name = "UpperCaseSwitchThirdIsIgnored",
                        .args = {"hub.cfg", "x", "/F"},
-                       .config = "hub.cfg"},
+                       .config = "hub.cfg",
+                       .ignored = {"x"}},
         CommandLineRow{.name = "SwitchFourthIsIgnored",
                        .args = {"hub.cfg", "x", "y", "/f"},
-                       .config = "hub.cfg"},
-        CommandLineRow{
-            .name = "SecondNameIsIgnored", .args = {"hub.cfg", "other.cfg"}, .config = "hub.cfg"},
+                       .config = "hub.cfg",
+                       .ignored = {"x", "y"}},
+        CommandLineRow{.name = "SecondNameIsIgnored",
+                       .args = {"hub.cfg", "other.cfg"},
+                       .config = "hub.cfg",
+                       .ignored = {"other.cfg"}},
+        // The switch second keeps its marks whatever follows it.
+        CommandLineRow{.name = "SwitchSecondOfThree",
+                       .args = {"hub.cfg", "/f", "other.cfg"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .ignored = {"other.cfg"}},
+        CommandLineRow{.name = "SwitchSecondOfFour",
+                       .args = {"hub.cfg", "/F", "x", "/f"},
+                       .config = "hub.cfg",
+                       .mark_passthru = true,
+                       .ignored = {"x"}},
+        // The same name twice is still a second name.
+        CommandLineRow{.name = "SameNameTwice",
+                       .args = {"hub.cfg", "hub.cfg"},
+                       .config = "hub.cfg",
+                       .ignored = {"hub.cfg"}},
         // Only the exact two characters are the switch.
         CommandLineRow{.name = "DashFIsAName", .args = {"-f"}, .config = "-f"},
         CommandLineRow{.name = "FIsAName", .args = {"f"}, .config = "f"},
@@ -138,11 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{.name = "SlashGIsAName", .args = {"/g"}, .config = "/g"},
         CommandLineRow{.name = "SlashFXIsAName", .args = {"/fx"}, .config = "/fx"},
         CommandLineRow{.name = "DoubleSlashFIsAName", .args = {"//f"}, .config = "//f"},
-        CommandLineRow{
-            .name = "DashFSecondIsNoSwitch", .args = {"hub.cfg", "-f"}, .config = "hub.cfg"},
-        CommandLineRow{
-            .name = "SlashFFSecondIsNoSwitch", .args = {"hub.cfg", "/ff"}, .config = "hub.cfg"},
-        CommandLineRow{.name = "FSecondIsNoSwitch", .args = {"hub.cfg", "F"}, .config = "hub.cfg"},
+        CommandLineRow{.name = "DashFSecondIsNoSwitch",
+                       .args = {"hub.cfg", "-f"},
+                       .config = "hub.cfg",
+                       .ignored = {"-f"}},
+        CommandLineRow{.name = "SlashFFSecondIsNoSwitch",
+                       .args = {"hub.cfg", "/ff"},
+                       .config = "hub.cfg",
+                       .ignored = {"/ff"}},
+        CommandLineRow{.name = "FSecondIsNoSwitch",
+                       .args = {"hub.cfg", "F"},
+                       .config = "hub.cfg",
+                       .ignored = {"F"}},
         // Folding is ASCII only: no other byte stands for "f" or "F".
         CommandLineRow{.name = "LatinCapitalAeIsNoF", .args = {"/\xc6"}, .config = "/\xc6"},
         CommandLineRow{.name = "LatinSmallAeIsNoF", .args = {"/\xe6"}, .config = "/\xe6"},
@@ -222,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         // After it nothing is an option, also where an option could stand.
         CommandLineRow{.name = "FormatAfterItAndANameIsAPositional",
                        .args = {"--", "hub.cfg", "--format=json"},
-                       .config = "hub.cfg"},
+                       .config = "hub.cfg",
+                       .ignored = {"--format=json"}},
         CommandLineRow{
             .name = "DirectoryAfterItIsAName", .args = {"--", "-Cdir"}, .config = "-Cdir"},
         // "--" is no positional: a "/f" after it is still the second.
@@ -257,8 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                        .args = {"--quiet", "-h"},
                        .config = "-h",
                        .quiet = true},
-        CommandLineRow{
-            .name = "ShortHelpSecondIsIgnored", .args = {"hub.cfg", "-h"}, .config = "hub.cfg"}),
+        CommandLineRow{.name = "ShortHelpSecondIsIgnored",
+                       .args = {"hub.cfg", "-h"},
+                       .config = "hub.cfg",
+                       .ignored = {"-h"}}),
     row_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -337,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                        .args = {"/f", "--quiet", "hub.cfg", "--format=json"},
                        .mark_passthru = true,
                        .format = json,
-                       .quiet = true},
+                       .quiet = true,
+                       .ignored = {"hub.cfg"}},
         CommandLineRow{.name = "OptionsBetweenNameAndSwitch",
                        .args = {"hub.cfg", "--format", "json", "-C", "d", "/F"},
                        .config = "hub.cfg",
@@ -352,8 +393,10 @@ INSTANTIATE_TEST_SUITE_P(
                        .request = bad_option,
                        .problem = "unrecognized option '--bogus'"},
         // Still no short options but -C: "-h" counts only first, "-x" is a name.
-        CommandLineRow{
-            .name = "ShortHelpAfterANameIsIgnored", .args = {"hub.cfg", "-h"}, .config = "hub.cfg"},
+        CommandLineRow{.name = "ShortHelpAfterANameIsIgnored",
+                       .args = {"hub.cfg", "-h"},
+                       .config = "hub.cfg",
+                       .ignored = {"-h"}},
         CommandLineRow{.name = "OtherShortOptionAfterAnOptionIsAName",
                        .args = {"--quiet", "-x"},
                        .config = "-x",
@@ -765,7 +808,21 @@ INSTANTIATE_TEST_SUITE_P(
                 12000,
                 2,
                 BillWeight::msgs,
-                {"2:250/200"}}));
+                {"2:250/200"}},
+        // Every part may be as large as 16 bits hold.
+        BillRow{{"--bill=1", "--bill-exclude=65535:65535/65535.65535"},
+                100,
+                2,
+                BillWeight::bytes,
+                {"65535:65535/65535.65535"}},
+        // An address given again is excluded, and listed, once; a point is
+        // another address than its node.
+        BillRow{{"--bill=1", "--bill-exclude=2:250/105", "--bill-exclude=2:250/105.1",
+                 "--bill-exclude=2:250/105", "--bill-exclude=2:250/105.0"},
+                100,
+                2,
+                BillWeight::bytes,
+                {"2:250/105", "2:250/105.1"}}));
 
 }  // namespace
 }  // namespace tarnwick

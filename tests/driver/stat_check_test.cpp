@@ -60,7 +60,7 @@ const Bytes two_nodes = StatWriter()
                             .node(address("1:2/4"), 1, 1)
                             .bytes();
 const std::string no_area =
-    "a.dat: warning: holds no area block: is it a statistics file? [no-area-block]\n";
+    "a.dat: error: holds no area block: is it a statistics file? [no-area-block]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StatFileCheck,

@@ -15,6 +15,9 @@
 #                           the default run (absent = empty, empty, 0);
 #                           @VERSION@ stands for the version
 #   expected_strict_status  the status of the same run with --strict
+#   expected_strict_stderr  its console: the default run's, and each error
+#                           that made the status 2 in --check's form
+#                           (absent = expected_stderr)
 #   expected_check          what --check writes on standard error
 #   expected_check_status   the status of --check (absent = 1)
 #   skip_as_root            the row cannot work for root (e.g. a file
@@ -50,7 +53,8 @@ scratch=$(mktemp -d)
 trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
 cp -R "$row_dir"/. "$scratch"/
 cd "$scratch" || exit 2
-for expected in expected_stdout expected_stderr; do
+[ -f expected_strict_stderr ] || cp expected_stderr expected_strict_stderr 2>/dev/null || : >expected_strict_stderr
+for expected in expected_stdout expected_stderr expected_strict_stderr; do
     [ -f "$expected" ] && { LC_ALL=C sed -i "s/@VERSION@/$version/g" "$expected" || exit 2; }
     [ -f "$expected" ] || : >"$expected"
 done
@@ -101,7 +105,7 @@ compare "the default run's console" expected_stderr default.err
 run strict --strict
 expect_status "--strict" "$(status_in expected_strict_status 0)" "$(cat strict.status)"
 compare "the report with --strict" expected_stdout strict.out
-compare "the console with --strict" expected_stderr strict.err
+compare "the console with --strict" expected_strict_stderr strict.err
 
 run check --check
 expect_status "--check" "$(status_in expected_check_status 1)" "$(cat check.status)"

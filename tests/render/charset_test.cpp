@@ -113,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Row{"TwoLeadsInARow", "\xc3\xc3\xa9", U"\u00C3\u00E9"}),
     what_of<Utf8Row>);
 
+// Names lie side by side in the tables' store: a name that ends in a lead
+// byte must not take the continuation bytes of the name after it.
+TEST(Utf8Names, EndAtTheirLastByteWhenTheNextNameContinuesALeadByte) {
+    const std::string store =
+        "a\xc3\xa9"
+        "b";
+    const std::string_view first = std::string_view(store).substr(0, 2);
+    const std::string_view second = std::string_view(store).substr(2);
+    EXPECT_EQ(code_points(first, Charset::utf8), U"a\u00C3");
+    EXPECT_EQ(code_points(second, Charset::utf8), U"\u00A9b");
+    EXPECT_EQ(to_utf8(first, Charset::utf8), "a\xc3\x83");
+    EXPECT_EQ(to_utf8(second, Charset::utf8),
+              "\xc2\xa9"
+              "b");
+}
+
 TEST(Utf8Names, PassAsTheyAreWhenWellFormed) {
     for (const std::string bytes :
          {"TECH.TALK", "CAF\xc3\x89", "\xd0\x9e\xe2\x82\xac", "\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf"}) {

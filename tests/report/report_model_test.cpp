@@ -553,6 +553,21 @@ TEST(ComputeReport, LeavesExcludedNodesOutOfTheBill) {
     EXPECT_EQ(report.bill_payers[0].percent, (Percentage{100, 0}));
 }
 
+// A point is an address of its own: excluding its node leaves it paying,
+// and excluding it leaves its node paying.
+TEST(ComputeReport, ExcludesANodeWithoutItsPointsAndAPointWithoutItsNode) {
+    TrafficTables tables;
+    add_area(tables, "SHARED", 10, 10, {{"2:250/105", 1, 1}, {"2:250/105.1", 3, 3}});
+    const Settings settings;
+    const BillRequest node{120, 0, BillWeight::msgs, {address("2:250/105")}};
+    const BillRequest point{120, 0, BillWeight::msgs, {address("2:250/105.1")}};
+
+    EXPECT_EQ(payers_of(record_report(tables, settings, {}, &node)),
+              (std::vector<std::string>{"2:250/105.1 120"}));
+    EXPECT_EQ(payers_of(record_report(tables, settings, {}, &point)),
+              (std::vector<std::string>{"2:250/105 120"}));
+}
+
 TEST(ComputeReport, BillsNobodyWhenEveryPayerIsExcluded) {
     const BillRequest bill{120, 0, BillWeight::bytes, {address("1:1/1"), address("1:1/2")}};
 

@@ -54,6 +54,47 @@ TEST(Diagnostics, InACheckPrintEveryFindingInTheGnuFormAndASummary) {
               "hub.cfg: 2 errors, 1 warning\n");
 }
 
+// --strict: the console's own lines as they are, then each error that is
+// no fatal one in the GNU form; warnings and a fatal error stay on the console.
+TEST(Diagnostics, UnderStrictAlsoWriteEachErrorThatDoesNotEndTheRunInTheGnuForm) {
+    Finding fatal = unknown_keyword;
+    fatal.kind = "cannot-open";
+    fatal.console_line = "Error opening `hub.cfg'!\n\r";
+    fatal.ends_the_run = true;
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        const Console console(stream, true);
+        Diagnostics diagnostics(console, stream);
+        for (const Finding& finding : {unknown_keyword, cut_file, unmatched, fatal}) {
+            diagnostics.report(finding);
+        }
+    });
+    EXPECT_EQ(text,
+              "Invalid keyword in config file: `ignornode'\n\r"
+              "hub.cfg:3: error: unknown keyword 'ignornode' [unknown-keyword]\n"
+              "cut.dat: error: at byte 62: short [stat-file-cut]\n"
+              "Error opening `hub.cfg'!\n\r");
+}
+
+// Bytes read from a file cannot move the cursor, clear the screen or hide
+// the lines after them; other bytes, 0x80 and up too, stay as they are.
+TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
+    const Finding hostile{"a\tb.cfg",
+                          2,
+                          Severity::error,
+                          "unknown-keyword",
+                          "unknown keyword '\x1B[2J\x1B[H\x1B[8m\x7F\x01\\caf\xC3\xA9'",
+                          "raw \x1B[8m\n\r"};
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        Diagnostics diagnostics(stream);
+        diagnostics.report(hostile);
+        diagnostics.write_summary("a\x1B.cfg");
+    });
+    EXPECT_EQ(text,
+              "a\\x09b.cfg:2: error: unknown keyword "
+              "'\\x1B[2J\\x1B[H\\x1B[8m\\x7F\\x01\\caf\xC3\xA9' [unknown-keyword]\n"
+              "a\\x1B.cfg: 1 error, 0 warnings\n");
+}
+
 TEST(Diagnostics, SummarySaysWhenNothingWasFound) {
     const std::string text = testing::capture([&](std::FILE* stream) {
         const Diagnostics diagnostics(stream);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/bill_options.hpp"
+#include "driver/post_options.hpp"
 #include "render/charset.hpp"
 #include "render/report_format.hpp"
 
@@ -28,6 +29,7 @@ struct CommandLine {
     const char* config_name = nullptr;  ///< null: the default configuration file
     bool mark_passthru = false;         ///< the "/f" switch
     BillOptions bill;
+    PostOptions post;                      ///< --packet and the options that go with it
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
     std::string problem;                   ///< for bad_option: what was wrong, one line
 };
@@ -36,11 +38,11 @@ struct CommandLine {
 /// argument that begins with "--" or "-C" is an option wherever it stands,
 /// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
 /// -C DIR, -CDIR), --jobs=N, --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
-/// --bill-exclude=ADDRESS, --help, --version; an option that takes a value
-/// takes the next argument when no "=VALUE" is joined to it. A first
-/// argument of exactly "-h" asks for the usage text. The other arguments, in
-/// order, are the positionals: a first "/f" (any case) hides the next one;
-/// otherwise the first names the configuration and a second "/f" sets the
+/// --bill-exclude=ADDRESS, --packet=DIR, --post=AREA, --from=ADDRESS, --from-name=NAME,
+/// --origin=TEXT, --part-size=BYTES, --bill-netmail, --help, --version; an option that takes a
+/// value takes the next argument when no "=VALUE" is joined to it. A first argument of exactly "-h"
+/// asks for the usage text. The other arguments, in order, are the positionals: a first "/f" (any
+/// case) hides the next one; otherwise the first names the configuration and a second "/f" sets the
 /// switch. Later positionals are ignored.
 CommandLine parse_command_line(std::span<const char* const> args);
 

@@ -24,7 +24,7 @@ std::string area_problem(std::string_view area) {
 }
 
 std::string origin_problem(std::string_view text, const NodeAddress& hub) {
-    if (std::ranges::any_of(text, is_control)) return "the origin text holds a control character";
+    if (std::ranges::any_of(text, is_control)) return "the origin text holds a control code";
     const std::size_t width = text.size() + format_address(hub).size() + 14;  // " * Origin: " " ()"
     if (width > origin_line_room) {
         return "the origin line would be " + std::to_string(width) + " columns wide (at most " +
@@ -36,7 +36,7 @@ std::string origin_problem(std::string_view text, const NodeAddress& hub) {
 std::string from_name_problem(std::string_view name) {
     if (name.empty() || name.size() > name_room || std::ranges::any_of(name, is_control)) {
         return "invalid sender name '" + std::string(name) + "' (1 to " +
-               std::to_string(name_room) + " characters, no control character)";
+               std::to_string(name_room) + " bytes, no control codes)";
     }
     return {};
 }

@@ -828,14 +828,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{.name = "OriginWithControl",
                        .args = {"--packet=in", "--post=A", "--from=2:250/100", "--origin=a\rb"},
                        .request = bad_option,
-                       .problem = "the origin text holds a control character"},
+                       .problem = "the origin text holds a control code"},
         CommandLineRow{
             .name = "FromNameOf36",
             .args = {"--packet=in", "--post=A", "--from=2:250/100",
                      "--from-name=NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"},
             .request = bad_option,
             .problem = "invalid sender name 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN' (1 to "
-                       "35 characters, no control character)"},
+                       "35 bytes, no control codes)"},
         CommandLineRow{.name = "PartSizeZero",
                        .args = {"--packet=in", "--post=A", "--from=2:250/100", "--part-size=0"},
                        .request = bad_option,

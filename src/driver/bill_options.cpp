@@ -26,8 +26,8 @@ bool is_address_part(std::string_view text) {
            value <= 65535;
 }
 
-// zone:net/node or zone:net/node.point, every part given: the configuration's
-// parser takes odd text without complaint, so the shape is checked first.
+}  // namespace
+
 bool is_full_address(std::string_view text) {
     const auto colon = text.find(':');
     const auto slash = text.find('/');
@@ -41,8 +41,6 @@ bool is_full_address(std::string_view text) {
            is_address_part(node_part.substr(0, dot)) &&
            (dot == std::string_view::npos || is_address_part(node_part.substr(dot + 1)));
 }
-
-}  // namespace
 
 std::string parse_bill_amount(std::string_view text, BillOptions& options) {
     options.asked = true;

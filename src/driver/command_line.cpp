@@ -95,6 +95,26 @@ constexpr std::array options_with_values = {
                         return parse_bill_exclusion(value, line.bill);
                     }},
     OptionWithValue{"--title", take_title},
+    OptionWithValue{"--packet",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_packet_folder(value, line.post);
+                    }},
+    OptionWithValue{"--post", [](std::string_view value,
+                                 CommandLine& line) { return parse_post_area(value, line.post); }},
+    OptionWithValue{"--from", [](std::string_view value,
+                                 CommandLine& line) { return parse_post_from(value, line.post); }},
+    OptionWithValue{"--from-name",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_post_from_name(value, line.post);
+                    }},
+    OptionWithValue{"--origin",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_post_origin(value, line.post);
+                    }},
+    OptionWithValue{"--part-size",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_part_size(value, line.post);
+                    }},
 };
 
 // An option as written: its name, and the value joined to it after '='
@@ -155,6 +175,8 @@ bool apply_option(std::span<const char* const> args, std::size_t& next, CommandL
         line.check = true;
     } else if (arg == "--strict") {
         line.strict = true;
+    } else if (arg == "--bill-netmail") {
+        ask_bill_netmail(line.post);
     } else if (std::string problem = take_option_with_value(args, next, line); !problem.empty()) {
         line = bad_option(std::move(problem));
     }
@@ -199,6 +221,10 @@ CommandLine parse_command_line(std::span<const char* const> args) {
     }
     if (const std::string problem = bill_options_problem(line.bill); !problem.empty()) {
         return bad_option(problem);
+    }
+    if (std::string problem = post_options_problem(line.post, line.format, line.bill);
+        !problem.empty()) {
+        return bad_option(std::move(problem));
     }
     apply_positionals(positionals, line);
     return line;

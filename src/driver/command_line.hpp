@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/bill_options.hpp"
+#include "driver/post_options.hpp"
 #include "render/charset.hpp"
 #include "render/report_format.hpp"
 
@@ -29,6 +30,7 @@ struct CommandLine {
     std::vector<const char*> ignored_arguments;
     BillOptions bill;
     std::string title;                     ///< --title: heads the report; empty for none
+    PostOptions post;                      ///< --packet and the options that go with it
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
     std::string problem;                   ///< for bad_option: what was wrong, one line
 };
@@ -37,13 +39,13 @@ struct CommandLine {
 /// argument that begins with "--" or "-C" is an option wherever it stands,
 /// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
 /// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
-/// --bill-exclude=ADDRESS, --title=TEXT, --help, --version; an option that takes a value
-/// takes the next argument when no "=VALUE" is joined to it. A first
-/// argument of exactly "-h" asks for the usage text. The other arguments, in
-/// order, are the positionals: a first "/f" (any case) hides the next one;
-/// otherwise the first names the configuration and a second "/f" sets the
-/// switch. Later positionals are ignored, and listed in `ignored_arguments`
-/// unless they are a "/f".
+/// --bill-exclude=ADDRESS, --title=TEXT, --packet=DIR, --post=AREA, --from=ADDRESS,
+/// --from-name=NAME, --origin=TEXT, --part-size=BYTES, --bill-netmail, --help, --version; an
+/// option that takes a value takes the next argument when no "=VALUE" is joined to it. A first
+/// argument of exactly "-h" asks for the usage text. The other arguments, in order, are the
+/// positionals: a first "/f" (any case) hides the next one; otherwise the first names the
+/// configuration and a second "/f" sets the switch. Later positionals are ignored, and listed in
+/// `ignored_arguments` unless they are a "/f".
 CommandLine parse_command_line(std::span<const char* const> args);
 
 }  // namespace tarnwick

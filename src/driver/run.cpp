@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "config/settings.hpp"
@@ -9,6 +10,7 @@
 #include "driver/check_run.hpp"
 #include "driver/command_line.hpp"
 #include "driver/count_overflow_lines.hpp"
+#include "driver/packet_post.hpp"
 #include "driver/payer_watch.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/stat_file_findings.hpp"
@@ -64,8 +66,9 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
 
 // With --strict, each error is written in the GNU form as well: it is what
 // makes the status 2, and cron mails what is written, not the status.
+// `post`, with --packet, takes the report instead of standard output.
 int run_report(const CommandLine& command_line, std::FILE* out, const Console& console,
-               std::FILE* console_stream) {
+               std::FILE* console_stream, PacketPost* post) {
     Diagnostics diagnostics(console, command_line.strict ? console_stream : nullptr);
     report_ignored_arguments(command_line, diagnostics);
     SettingsReading reading(console, diagnostics);
@@ -75,8 +78,9 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     }
     if (command_line.strict) report_repeated_stat_files(settings, reading.file_name, diagnostics);
 
-    const auto report = make_renderer(command_line.format, out, command_line.mark_passthru,
-                                      command_line.charset, command_line.title);
+    const auto report =
+        make_renderer(command_line.format, post ? post->report_stream() : out,
+                      command_line.mark_passthru, command_line.charset, command_line.title);
     report->start();
     console.note("\r\n");
 
@@ -85,7 +89,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     read_stat_files(settings, tables, reading, stat_files);
     report_unmatched_hub_areas(reading, tables);
     const BillOptions& bill = command_line.bill;
-    PayerWatch watched(report.get(), bill.request.excluded);
+    PayerWatch watched(post ? &post->keeping_bill(*report) : report.get(), bill.request.excluded);
     const CountOverflows held =
         compute_report(tables, settings, stat_files, watched, bill.asked ? &bill.request : nullptr);
     if (bill.asked) report_bill_findings(watched, reading.file_name, diagnostics);
@@ -96,6 +100,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
         console.problem(" ! Error writing report to standard output!\n\r");
         return exit_failure;
     }
+    if (post && !post->finish(console)) return exit_failure;
     console.note("\r\n + Tarnwick v%s, End.\r\n", program_version);
     return command_line.strict && diagnostics.errors() != 0 ? exit_doubtful : exit_ok;
 }
@@ -114,8 +119,18 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
     const Console talk(console, command_line.quiet);
     // Before anything is opened, --check included.
     if (!change_directories(command_line.directories, talk)) return exit_failure;
+    std::optional<PacketPost> post;
+    if (command_line.post.folder) {
+        // Made now, so that a folder that cannot take the packet stops the
+        // run before anything is written; --check checks it too.
+        post.emplace(command_line.post, command_line.charset, command_line.title);
+        if (!post->problem().empty()) {
+            std::fprintf(console, "tarnwick: %s\n", post->problem().c_str());
+            return exit_failure;
+        }
+    }
     if (command_line.check) return run_check(command_line, console);
-    return run_report(command_line, out, talk, console);
+    return run_report(command_line, out, talk, console, post ? &*post : nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The command line, one named row per case: the options wherever they stand
-// (--format, --directory and -C, --quiet, --help, --version, the bill and
-// "--"), their values joined or in the next argument, and the positionals
+// (--format, --directory and -C, --quiet, --help, --version, the bill, the
+// packet and "--"), their values joined or in the next argument, and the positionals
 // (only the first two count, "/f" in any case).
 #include "driver/command_line.hpp"
 
@@ -823,6 +823,168 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 BillWeight::bytes,
                 {"2:250/105", "2:250/105.1"}}));
+
+const std::string area_form = " (1 to 60 printable ASCII characters, no space)";
+const std::string from_form = " (the hub's full address: zone:net/node or zone:net/node.point)";
+
+// Posting in a packet: what needs what, and every value checked before a run.
+INSTANTIATE_TEST_SUITE_P(
+    Posting, CommandLineTable,
+    ::testing::Values(
+        CommandLineRow{.name = "PostWithoutPacket",
+                       .args = {"--post=HUB.STATS", "--from=2:250/100"},
+                       .request = bad_option,
+                       .problem = "--post needs --packet"},
+        CommandLineRow{.name = "FromWithoutPacket",
+                       .args = {"--from=2:250/100"},
+                       .request = bad_option,
+                       .problem = "--from needs --packet"},
+        CommandLineRow{.name = "BillNetmailWithoutPacket",
+                       .args = {"--bill=1", "--bill-netmail"},
+                       .request = bad_option,
+                       .problem = "--bill-netmail needs --packet"},
+        CommandLineRow{.name = "BillNetmailWithoutBill",
+                       .args = {"--packet=in", "--from=2:250/100", "--bill-netmail"},
+                       .request = bad_option,
+                       .problem = "--bill-netmail needs --bill"},
+        CommandLineRow{.name = "PacketWithoutFrom",
+                       .args = {"--packet=in", "--post=HUB.STATS"},
+                       .request = bad_option,
+                       .problem = "--packet needs --from=ADDRESS, the hub's full address"},
+        CommandLineRow{.name = "PacketWithNothingToPost",
+                       .args = {"--packet=in", "--from=2:250/100"},
+                       .request = bad_option,
+                       .problem = "--packet needs --post=AREA or --bill-netmail: nothing to put "
+                                  "in it"},
+        CommandLineRow{.name = "PacketWithHtml",
+                       .args = {"--format=html", "--packet=in", "--post=A", "--from=1:2/3"},
+                       .request = bad_option,
+                       .problem = "--packet carries the text report: it cannot go with "
+                                  "--format=html"},
+        CommandLineRow{.name = "PacketEmpty",
+                       .args = {"--packet=", "--post=A", "--from=1:2/3"},
+                       .request = bad_option,
+                       .problem = "the --packet folder is empty"},
+        CommandLineRow{.name = "AreaWithSpace",
+                       .args = {"--packet=in", "--post=HUB STATS", "--from=1:2/3"},
+                       .request = bad_option,
+                       .problem = "invalid area 'HUB STATS'" + area_form},
+        CommandLineRow{.name = "AreaWithDelete",
+                       .args = {"--packet=in", "--post=HUB\x7F", "--from=1:2/3"},
+                       .request = bad_option,
+                       .problem = "invalid area 'HUB\x7F'" + area_form},
+        CommandLineRow{.name = "AreaWithHighByte",
+                       .args = {"--packet=in", "--post=HUB\xE9", "--from=1:2/3"},
+                       .request = bad_option,
+                       .problem = "invalid area 'HUB\xE9'" + area_form},
+        CommandLineRow{.name = "AreaEmpty",
+                       .args = {"--packet=in", "--post=", "--from=1:2/3"},
+                       .request = bad_option,
+                       .problem = "invalid area ''" + area_form},
+        CommandLineRow{
+            .name = "AreaOf61",
+            .args = {"--packet=in",
+                     "--post=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                     "--from=1:2/3"},
+            .request = bad_option,
+            .problem = "invalid area "
+                       "'AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA'" +
+                       area_form},
+        CommandLineRow{.name = "FromWithoutZone",
+                       .args = {"--packet=in", "--post=A", "--from=250/100"},
+                       .request = bad_option,
+                       .problem = "invalid --from address '250/100'" + from_form},
+        CommandLineRow{
+            .name = "OriginOf80Columns",
+            .args = {"--packet=in", "--post=A", "--from=2:250/100",
+                     "--origin=OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO"},
+            .request = bad_option,
+            .problem = "the origin line would be 80 columns wide (at most 79)"},
+        CommandLineRow{.name = "OriginWithControl",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--origin=a\rb"},
+                       .request = bad_option,
+                       .problem = "the origin text holds a control code"},
+        CommandLineRow{
+            .name = "FromNameOf36",
+            .args = {"--packet=in", "--post=A", "--from=2:250/100",
+                     "--from-name=NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"},
+            .request = bad_option,
+            .problem = "invalid sender name 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN' (1 to "
+                       "35 bytes, no control codes)"},
+        CommandLineRow{.name = "PartSizeZero",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--part-size=0"},
+                       .request = bad_option,
+                       .problem = "invalid part size '0' (use a whole number of bytes from 1)"},
+        CommandLineRow{.name = "BillNetmailWithValue",
+                       .args = {"--bill-netmail=yes"},
+                       .request = bad_option,
+                       .problem = "unrecognized option '--bill-netmail=yes'"}),
+    row_name);
+
+struct PostRow {
+    std::vector<const char*> args;
+    std::string folder;
+    std::optional<std::string> area;
+    std::string from;
+    std::string from_name;
+    std::string origin;
+    std::size_t part_size;
+    bool bill_netmail;
+};
+
+void PrintTo(const PostRow& row, std::ostream* os) {
+    for (const char* arg : row.args) *os << " \"" << arg << '"';
+}
+
+class PostOptionsOf : public ::testing::TestWithParam<PostRow> {};
+
+TEST_P(PostOptionsOf, GiveTheFolderAreaSenderAndParts) {
+    const PostRow& row = GetParam();
+    const CommandLine line = parse_command_line(row.args);
+    ASSERT_EQ(line.request, Request::report) << line.problem;
+    EXPECT_EQ(line.post.folder, row.folder);
+    EXPECT_EQ(line.post.area, row.area);
+    ASSERT_TRUE(line.post.from);
+    EXPECT_EQ(format_address(*line.post.from), row.from);
+    EXPECT_EQ(line.post.from_name, row.from_name);
+    EXPECT_EQ(line.post.origin, row.origin);
+    EXPECT_EQ(line.post.part_size, row.part_size);
+    EXPECT_EQ(line.post.bill_netmail, row.bill_netmail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posts, PostOptionsOf,
+    ::testing::Values(PostRow{{"--packet=in", "--post=HUB.STATS", "--from=2:250/100"},
+                              "in",
+                              "HUB.STATS",
+                              "2:250/100",
+                              "Tarnwick",
+                              "Tarnwick",
+                              60000,
+                              false},
+                      // Each value from the next argument, after the configuration's name.
+                      PostRow{{"hub.cfg", "--packet", "/fido/in", "--from", "2:250/100.7",
+                               "--bill=1", "--bill-netmail", "--from-name", "Hub Robot", "--origin",
+                               "The Hub", "--part-size", "1"},
+                              "/fido/in",
+                              std::nullopt,
+                              "2:250/100.7",
+                              "Hub Robot",
+                              "The Hub",
+                              1,
+                              true},
+                      // An origin of exactly 79 columns, and an area of 60 printable characters.
+                      PostRow{
+                          {"--packet=in", "--from=2:250/100",
+                           "--post=!~AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                           "--origin=OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO"},
+                          "in",
+                          "!~AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                          "2:250/100",
+                          "Tarnwick",
+                          "OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO",
+                          60000,
+                          false}));
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,0 +1,102 @@
+#include "driver/post_options.hpp"
+
+#include <charconv>
+
+#include "config/address_parser.hpp"
+#include "post/limits.hpp"
+
+namespace tarnwick {
+namespace {
+
+void needs_packet(const char* name, PostOptions& options) {
+    if (!options.detail) options.detail = name;
+}
+
+const char* format_name(ReportFormat format) {
+    switch (format) {
+        case ReportFormat::json:
+            return "json";
+        case ReportFormat::csv:
+            return "csv";
+        case ReportFormat::html:
+            return "html";
+        case ReportFormat::text:
+            break;
+    }
+    return "text";
+}
+
+}  // namespace
+
+std::string parse_packet_folder(std::string_view text, PostOptions& options) {
+    if (text.empty()) return "the --packet folder is empty";
+    options.folder = std::string(text);
+    return {};
+}
+
+std::string parse_post_area(std::string_view text, PostOptions& options) {
+    needs_packet("--post", options);
+    options.area = std::string(text);
+    return area_problem(text);
+}
+
+std::string parse_post_from(std::string_view text, PostOptions& options) {
+    needs_packet("--from", options);
+    if (!is_full_address(text)) {
+        return "invalid --from address '" + std::string(text) +
+               "' (the hub's full address: zone:net/node or zone:net/node.point)";
+    }
+    NodeAddress address;
+    parse_address(std::string(text).c_str(), address);
+    options.from = address;
+    return {};
+}
+
+std::string parse_post_from_name(std::string_view text, PostOptions& options) {
+    needs_packet("--from-name", options);
+    options.from_name = std::string(text);
+    return from_name_problem(text);
+}
+
+std::string parse_post_origin(std::string_view text, PostOptions& options) {
+    needs_packet("--origin", options);
+    options.origin = std::string(text);
+    return {};  // its width depends on --from: checked with the options as a whole
+}
+
+// A count of at least 1, in decimal digits only.
+std::string parse_part_size(std::string_view text, PostOptions& options) {
+    needs_packet("--part-size", options);
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc{} || end != text.data() + text.size() || size == 0) {
+        return "invalid part size '" + std::string(text) + "' (use a whole number of bytes from 1)";
+    }
+    options.part_size = size;
+    return {};
+}
+
+void ask_bill_netmail(PostOptions& options) {
+    needs_packet("--bill-netmail", options);
+    options.bill_netmail = true;
+}
+
+std::string post_options_problem(const PostOptions& options, ReportFormat format,
+                                 const BillOptions& bill) {
+    if (options.bill_netmail && !bill.asked) return "--bill-netmail needs --bill";
+    if (!options.folder) {
+        if (options.detail) return std::string(options.detail) + " needs --packet";
+        return {};
+    }
+    if (format != ReportFormat::text) {
+        return std::string("--packet carries the text report: it cannot go with --format=") +
+               format_name(format);
+    }
+    if (!options.from) return "--packet needs --from=ADDRESS, the hub's full address";
+    if (!options.area && !options.bill_netmail) {
+        return "--packet needs --post=AREA or --bill-netmail: nothing to put in it";
+    }
+    return origin_problem(options.origin, *options.from);
+}
+
+}  // namespace tarnwick

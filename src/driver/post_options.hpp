@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "driver/bill_options.hpp"
+#include "format/node_address.hpp"
+#include "render/report_format.hpp"
+
+namespace tarnwick {
+
+/// The options that post the report in a FidoNet packet: --packet=DIR,
+/// --post=AREA, --from=ADDRESS, --from-name=NAME, --origin=TEXT,
+/// --part-size=BYTES and --bill-netmail.
+struct PostOptions {
+    std::optional<std::string> folder;  ///< --packet: where the packet goes
+    std::optional<std::string> area;    ///< --post: the echomail area
+    std::optional<NodeAddress> from;    ///< the hub's full address
+    std::string from_name = "Tarnwick";
+    std::string origin = "Tarnwick";
+    std::size_t part_size = 60000;  ///< report bytes per echomail message at most
+    bool bill_netmail = false;
+    const char* detail = nullptr;  ///< the first option given that needs --packet, by name
+};
+
+/// Each parser takes an option's value into `options` and returns what was
+/// wrong with it, one line, or nothing.
+std::string parse_packet_folder(std::string_view text, PostOptions& options);
+std::string parse_post_area(std::string_view text, PostOptions& options);
+std::string parse_post_from(std::string_view text, PostOptions& options);
+std::string parse_post_from_name(std::string_view text, PostOptions& options);
+std::string parse_post_origin(std::string_view text, PostOptions& options);
+std::string parse_part_size(std::string_view text, PostOptions& options);
+void ask_bill_netmail(PostOptions& options);
+
+/// What is wrong with the posting options as a whole, given the report's
+/// format and the bill options, or nothing.
+std::string post_options_problem(const PostOptions& options, ReportFormat format,
+                                 const BillOptions& bill);
+
+}  // namespace tarnwick

@@ -1,0 +1,151 @@
+#include "post/messages.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "tool/version.hpp"
+
+namespace tarnwick {
+namespace {
+
+constexpr char kludge = '\x01';
+
+// "net/node", as SEEN-BY and PATH name a node.
+std::string net_node(const NodeAddress& address) {
+    return std::to_string(address.net) + "/" + std::to_string(address.node);
+}
+
+// "zone:net/node", as INTL names both ends.
+std::string zone_net_node(const NodeAddress& address) {
+    return std::to_string(address.zone) + ":" + net_node(address);
+}
+
+void append_kludge(std::string& text, std::string_view line) {
+    text += kludge;
+    text += line;
+    text += '\r';
+}
+
+// The kludges every message of ours carries after its addressing ones.
+void append_common_kludges(std::string& text, const Poster& poster, PostStamp& stamp) {
+    append_kludge(text,
+                  "MSGID: " + format_address(poster.hub) + " " + eight_hex_digits(stamp.serial++));
+    append_kludge(text, "TZUTC: 0000");  // every time written is UTC
+    append_kludge(text, "CHRS: " + std::string(chrs_value(poster.charset)));
+    append_kludge(text, std::string("PID: Tarnwick ") + program_version);
+}
+
+void append_body(std::string& text, std::string_view body) {
+    text += fidonet_lines(body);
+    if (!text.empty() && text.back() != '\r') text += '\r';
+}
+
+// `subject` and " (N/M)" when there is more than one part, within the room
+// a subject has.
+std::string part_subject(std::string_view subject, std::size_t part, std::size_t parts) {
+    if (parts == 1) return std::string(subject.substr(0, subject_room));
+    const std::string suffix = " (" + std::to_string(part) + "/" + std::to_string(parts) + ")";
+    const std::size_t room = subject_room - std::min(suffix.size(), subject_room);
+    return std::string(subject.substr(0, room)) + suffix;
+}
+
+PackedMessage message_from(const Poster& poster, const PostStamp& stamp) {
+    PackedMessage message;
+    message.from = poster.hub;
+    message.time = stamp.time;
+    message.from_name = poster.from_name;
+    return message;
+}
+
+std::string echomail_text(const Poster& poster, std::string_view area, std::string_view part,
+                          PostStamp& stamp) {
+    std::string text = "AREA:" + std::string(area) + "\r";
+    append_common_kludges(text, poster, stamp);
+    append_body(text, part);
+    text += "---\r";
+    text += " * Origin: " + poster.origin + " (" + format_address(poster.hub) + ")\r";
+    text += "SEEN-BY: " + net_node(poster.hub) + "\r";
+    append_kludge(text, "PATH: " + net_node(poster.hub));
+    return text;
+}
+
+}  // namespace
+
+std::string eight_hex_digits(std::uint32_t value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(8, '0');
+    for (std::size_t i = 8; i-- > 0; value >>= 4) text[i] = digits[value & 0xF];
+    return text;
+}
+
+std::string fidonet_lines(std::string_view report) {
+    std::string text(report);
+    std::ranges::replace(text, '\n', '\r');
+    return text;
+}
+
+std::vector<std::string_view> split_at_lines(std::string_view text, std::size_t part_size) {
+    std::vector<std::string_view> parts;
+    part_size = std::max<std::size_t>(part_size, 1);
+    while (text.size() > part_size) {
+        std::size_t end = text.rfind('\n', part_size - 1);
+        if (end == std::string_view::npos) end = text.find('\n');
+        if (end == std::string_view::npos) break;
+        parts.push_back(text.substr(0, end + 1));
+        text.remove_prefix(end + 1);
+    }
+    if (!text.empty() || parts.empty()) parts.push_back(text);
+    return parts;
+}
+
+std::vector<PackedMessage> echomail_parts(const Poster& poster, std::string_view area,
+                                          std::string_view subject, std::string_view report,
+                                          std::size_t part_size, PostStamp& stamp) {
+    const std::vector<std::string_view> parts = split_at_lines(report, part_size);
+    std::vector<PackedMessage> messages;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        PackedMessage message = message_from(poster, stamp);
+        message.to = poster.hub;
+        message.to_name = "All";
+        message.subject = part_subject(subject, i + 1, parts.size());
+        message.text = echomail_text(poster, area, parts[i], stamp);
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_view subject,
+                      std::string_view text, PostStamp& stamp) {
+    PackedMessage message = message_from(poster, stamp);
+    message.to = to;
+    message.attribute = attribute_private;
+    message.to_name = "Sysop";
+    message.subject = part_subject(subject, 1, 1);
+    append_kludge(message.text, "INTL " + zone_net_node(to) + " " + zone_net_node(poster.hub));
+    if (poster.hub.point != 0)
+        append_kludge(message.text, "FMPT " + std::to_string(poster.hub.point));
+    if (to.point != 0) append_kludge(message.text, "TOPT " + std::to_string(to.point));
+    append_common_kludges(message.text, poster, stamp);
+    append_body(message.text, text);
+    return message;
+}
+
+std::string_view chrs_value(Charset charset) {
+    switch (charset) {
+        case Charset::cp437:
+            return "CP437 2";
+        case Charset::cp850:
+            return "CP850 2";
+        case Charset::cp866:
+            return "CP866 2";
+        case Charset::koi8_r:
+            return "KOI8-R 2";
+        case Charset::utf8:
+            return "UTF-8 4";
+        case Charset::latin1:
+            break;
+    }
+    return "LATIN-1 2";
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/node_address.hpp"
+#include "post/packet.hpp"
+#include "render/charset.hpp"
+
+namespace tarnwick {
+
+/// The subject of the report's messages unless the run names another.
+inline constexpr char default_subject[] = "EchoMail Flow Report";
+
+/// Who posts, and how: the hub's full address, the name the messages come
+/// from, the origin line's text and the charset of the text's high bytes.
+struct Poster {
+    NodeAddress hub;
+    std::string from_name = "Tarnwick";
+    std::string origin = "Tarnwick";
+    Charset charset = Charset::latin1;
+};
+
+/// When the messages are written and the serial of the first one's MSGID;
+/// each message takes the next serial. Handed in, so that nothing here reads
+/// a clock.
+struct PostStamp {
+    PacketTime time;
+    std::uint32_t serial = 0;
+};
+
+/// `value` as eight lower-case hex digits, as MSGID serials and packet names
+/// write it.
+std::string eight_hex_digits(std::uint32_t value);
+
+/// The text of `report` as FidoNet writes it: each line feed becomes a CR.
+std::string fidonet_lines(std::string_view report);
+
+/// `text` cut at line ends into pieces of at most `part_size` bytes each; a
+/// line longer than that is a piece of its own. Empty text is one empty piece.
+std::vector<std::string_view> split_at_lines(std::string_view text, std::size_t part_size);
+
+/// The report (with line-feed line ends, as standard output has it) as
+/// echomail in `area`, in as many parts as `part_size` asks; when there is
+/// more than one, each subject ends " (N/M)". Advances `stamp.serial` by one
+/// per part.
+std::vector<PackedMessage> echomail_parts(const Poster& poster, std::string_view area,
+                                          std::string_view subject, std::string_view report,
+                                          std::size_t part_size, PostStamp& stamp);
+
+/// A netmail to the sysop at `to` holding `text` (line-feed line ends).
+/// Advances `stamp.serial` by one.
+PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_view subject,
+                      std::string_view text, PostStamp& stamp);
+
+/// The CHRS kludge's value for `charset`, such as "CP866 2".
+std::string_view chrs_value(Charset charset);
+
+}  // namespace tarnwick

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""The program's packets: the echomail holds the report that standard output
+would have had, each payer's netmail its line of the bill, the console says
+what was written, and bad input stops the run before anything is written.
+
+usage: post_report.py TARNWICK HUB_FOLDER
+HUB_FOLDER holds tarnwick.cfg and the statistics files it names."""
+
+import os
+import re
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fidonet_packet import kludge, parse_packet, split_text  # noqa: E402
+
+TARNWICK = None
+HUB = None
+BILL = ["--bill=120.00", "--bill-exclude=2:250/200"]
+POST = ["--post=HUB.STATS", "--from=2:250/100"]
+PACKET_NAME = re.compile(r"^[0-9a-f]{8}\.pkt$")
+TRY_HELP = "Try 'tarnwick --help' for more information.\n"
+
+
+class Hub(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        shutil.copytree(HUB, os.path.join(self.folder, "hub"))
+        self.inbound = os.path.join(self.folder, "inbound")
+        os.mkdir(self.inbound)
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def run_tarnwick(self, *args, limit=None):
+        def limited():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        return subprocess.run([TARNWICK, "-C", os.path.join(self.folder, "hub"), *args,
+                               "tarnwick.cfg"], capture_output=True,
+                              preexec_fn=limited if limit else None)
+
+    def packets(self):
+        return sorted(os.listdir(self.inbound))
+
+    def only_packet(self):
+        names = self.packets()
+        self.assertEqual(len(names), 1, names)
+        self.assertRegex(names[0], PACKET_NAME)
+        with open(os.path.join(self.inbound, names[0]), "rb") as packet:
+            return names[0], parse_packet(packet.read())
+
+
+class Posting(Hub):
+    def test_the_echomail_holds_the_report_and_each_payer_its_bill(self):
+        printed = self.run_tarnwick(*BILL)
+        posted = self.run_tarnwick(*BILL, "--packet=" + self.inbound, *POST, "--bill-netmail")
+        self.assertEqual((posted.returncode, posted.stdout), (0, b""))
+        name, (header, messages) = self.only_packet()
+        wrote = "Wrote %s/%s: 1 echomail message, 5 netmail messages\n" % (self.inbound, name)
+        self.assertIn(wrote.encode(), posted.stderr)
+        self.assertEqual(posted.stderr.replace(wrote.encode(), b""), printed.stderr)
+        echomail = split_text(messages[0]["text"])
+        self.assertEqual(echomail["body"], printed.stdout.replace(b"\n", b"\r"))
+        self.assertEqual(kludge(echomail, b"CHRS"), b"LATIN-1 2")
+        bill = printed.stdout[printed.stdout.index(b"\nBILL:"):]
+        payer_lines = re.findall(rb"^   (2:\S+) +\S+% +\S+$", bill, re.M)
+        self.assertEqual(len(payer_lines), 5)
+        for payer, message in zip(payer_lines, messages[1:]):
+            text = split_text(message["text"])
+            self.assertEqual(kludge(text, b"INTL").split()[0], payer.split(b".")[0])
+            self.assertEqual(message["to_name"], b"Sysop")
+            line = re.search(rb"^   %s .*$" % re.escape(payer), bill, re.M).group(0)
+            body = text["body"].replace(b"\r", b"\n")
+            for wanted in (line, b"   TOTAL                        120.00",
+                           b"   Split by %Bytes; excluded: 2:250/200"):
+                self.assertIn(wanted, body)
+            others = [p for p in payer_lines if p != payer]
+            self.assertFalse([p for p in others if re.search(rb"^   %s " % re.escape(p), body, re.M)])
+        self.assertEqual(header["orig_node"], 100)
+
+    def test_a_long_report_goes_in_parts_and_quiet_says_nothing(self):
+        printed = self.run_tarnwick()
+        posted = self.run_tarnwick("--quiet", "--packet", self.inbound, *POST, "--part-size=700")
+        self.assertEqual((posted.returncode, posted.stdout, posted.stderr), (0, b"", b""))
+        _, (_, messages) = self.only_packet()
+        self.assertGreater(len(messages), 3)
+        bodies = [split_text(m["text"])["body"] for m in messages]
+        self.assertTrue(all(len(body) <= 700 for body in bodies))
+        self.assertEqual(b"".join(bodies), printed.stdout.replace(b"\n", b"\r"))
+
+    def test_runs_one_after_another_never_repeat_a_name_or_a_serial(self):
+        for _ in range(3):
+            self.assertEqual(self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST,
+                                               "--part-size=2000").returncode, 0)
+        names = self.packets()
+        self.assertEqual(len(names), 3)
+        serials = []
+        for name in names:
+            with open(os.path.join(self.inbound, name), "rb") as packet:
+                _, messages = parse_packet(packet.read())
+            serials += [kludge(split_text(m["text"]), b"MSGID") for m in messages]
+        self.assertEqual(len(set(serials)), len(serials))
+
+    def test_the_charset_names_the_chrs_kludge(self):
+        self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, "--charset=cp866")
+        _, (_, messages) = self.only_packet()
+        self.assertEqual(kludge(split_text(messages[0]["text"]), b"CHRS"), b"CP866 2")
+
+
+class BadInput(Hub):
+    # The arguments, and what the console says; every row exits 1 and writes
+    # nothing. INBOUND stands for the packet folder.
+    ROWS = [
+        (["--packet=INBOUND/none", *POST],
+         "tarnwick: cannot write a packet into 'INBOUND/none': no such folder\n"),
+        (["--packet=INBOUND", "--post=HUB STATS", "--from=2:250/100"],
+         "tarnwick: invalid area 'HUB STATS' (1 to 60 printable ASCII characters, no space)\n"
+         + TRY_HELP),
+        (["--packet=INBOUND", "--post=HUB\tSTATS", "--from=2:250/100"],
+         "tarnwick: invalid area 'HUB\tSTATS' (1 to 60 printable ASCII characters, no space)\n"
+         + TRY_HELP),
+        (["--packet=INBOUND", "--post=" + "A" * 61, "--from=2:250/100"],
+         "tarnwick: invalid area '%s' (1 to 60 printable ASCII characters, no space)\n" % ("A" * 61)
+         + TRY_HELP),
+        (["--packet=INBOUND", "--post=HUB.STATS", "--from=250/100"],
+         "tarnwick: invalid --from address '250/100' (the hub's full address: zone:net/node or "
+         "zone:net/node.point)\n" + TRY_HELP),
+        (["--packet=INBOUND", *POST, "--origin=" + "O" * 57],
+         "tarnwick: the origin line would be 80 columns wide (at most 79)\n" + TRY_HELP),
+        ([*POST], "tarnwick: --post needs --packet\n" + TRY_HELP),
+        ([*BILL, "--bill-netmail"], "tarnwick: --bill-netmail needs --packet\n" + TRY_HELP),
+        (["--packet=INBOUND", *POST, "--bill-netmail"],
+         "tarnwick: --bill-netmail needs --bill\n" + TRY_HELP),
+        (["--packet=INBOUND", "--post=HUB.STATS"],
+         "tarnwick: --packet needs --from=ADDRESS, the hub's full address\n" + TRY_HELP),
+        (["--packet=INBOUND", "--from=2:250/100"],
+         "tarnwick: --packet needs --post=AREA or --bill-netmail: nothing to put in it\n"
+         + TRY_HELP),
+        (["--packet=INBOUND", *POST, "--format=json"],
+         "tarnwick: --packet carries the text report: it cannot go with --format=json\n"
+         + TRY_HELP),
+        (["--packet=INBOUND", *POST, "--part-size=0"],
+         "tarnwick: invalid part size '0' (use a whole number of bytes from 1)\n" + TRY_HELP),
+        (["--check", "--packet=INBOUND", "--post=A B", "--from=2:250/100"],
+         "tarnwick: invalid area 'A B' (1 to 60 printable ASCII characters, no space)\n"
+         + TRY_HELP),
+        (["--check", "--packet=INBOUND/none", *POST],
+         "tarnwick: cannot write a packet into 'INBOUND/none': no such folder\n"),
+    ]
+
+    def test_each_row_stops_before_anything_is_written(self):
+        for args, message in self.ROWS:
+            args = [arg.replace("INBOUND", self.inbound) for arg in args]
+            with self.subTest(args=args):
+                result = self.run_tarnwick(*args)
+                self.assertEqual((result.returncode, result.stdout, result.stderr.decode()),
+                                 (1, b"", message.replace("INBOUND", self.inbound)))
+                self.assertEqual(self.packets(), [])
+
+    def test_a_folder_that_cannot_be_written(self):
+        if os.geteuid() == 0:
+            self.skipTest("root writes in any folder")
+        os.chmod(self.inbound, 0o555)
+        result = self.run_tarnwick("--packet=" + self.inbound, *POST)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"cannot write a packet into", result.stderr)
+
+    def test_a_disk_that_fills_up_halfway_leaves_no_packet(self):
+        printed = self.run_tarnwick(*BILL)
+        result = self.run_tarnwick(*BILL, "--packet=" + self.inbound, *POST, "--bill-netmail",
+                                   limit=len(printed.stdout) + 100)
+        self.assertEqual((result.returncode, result.stdout), (1, b""))
+        self.assertRegex(result.stderr.decode(), r"tarnwick: cannot write the packet '.*': .*\n$")
+        self.assertEqual(self.packets(), [])
+
+
+if __name__ == "__main__":
+    TARNWICK, HUB = sys.argv.pop(1), sys.argv.pop(1)
+    unittest.main(verbosity=1)

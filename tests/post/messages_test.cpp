@@ -1,0 +1,71 @@
+// The messages of a packet: the report cut into parts at line ends, their
+// subjects, and the kludges that address a netmail.
+#include "post/messages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+struct SplitRow {
+    std::string text;
+    std::size_t part_size;
+    std::vector<std::string> parts;
+};
+
+class LinesSplitOf : public ::testing::TestWithParam<SplitRow> {};
+
+TEST_P(LinesSplitOf, CutsAtLineEndsWithinThePartSize) {
+    const auto& row = GetParam();
+    const std::vector<std::string_view> parts = split_at_lines(row.text, row.part_size);
+    EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.end()), row.parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, LinesSplitOf,
+    ::testing::Values(SplitRow{"", 10, {""}}, SplitRow{"ab\n", 3, {"ab\n"}},
+                      SplitRow{"ab\ncd\n", 5, {"ab\n", "cd\n"}},
+                      SplitRow{"ab\ncd\n", 6, {"ab\ncd\n"}},
+                      SplitRow{"a\nlong line\nb\n", 4, {"a\n", "long line\n", "b\n"}},
+                      SplitRow{"a\nno end", 3, {"a\n", "no end"}},
+                      SplitRow{"\n\n\n", 1, {"\n", "\n", "\n"}}));
+
+const Poster poster{{2, 250, 100, 0}, "Tarnwick", "Hub", Charset::cp866};
+
+TEST(EchomailParts, NumberEverySubjectAndKeepItWithinItsRoom) {
+    PostStamp stamp{packet_time(0), 0xFFFFFFFF};
+    const std::string subject(80, 'S');
+    const auto parts = echomail_parts(poster, "A", subject, "a\nb\nc\n", 2, stamp);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].subject, std::string(65, 'S') + " (1/3)");
+    EXPECT_EQ(parts[2].subject, std::string(65, 'S') + " (3/3)");
+    EXPECT_EQ(stamp.serial, 2u);  // wrapped past the last serial
+    EXPECT_NE(parts[0].text.find("\x01MSGID: 2:250/100 ffffffff\r"), std::string::npos);
+    EXPECT_NE(parts[1].text.find("\x01MSGID: 2:250/100 00000000\r"), std::string::npos);
+}
+
+TEST(Netmail, ToANodeHasIntlWithoutPointKludges) {
+    PostStamp stamp{packet_time(0), 7};
+    const PackedMessage message = netmail(poster, {1, 2, 3, 0}, "Bill", "line\n", stamp);
+    EXPECT_EQ(message.text,
+              "\x01INTL 1:2/3 2:250/100\r\x01MSGID: 2:250/100 00000007\r\x01TZUTC: 0000\r"
+              "\x01"
+              "CHRS: CP866 2\r\x01PID: Tarnwick 1.05\rline\r");
+    EXPECT_EQ(message.attribute, attribute_private);
+    EXPECT_EQ(message.to_name, "Sysop");
+}
+
+TEST(Chrs, NamesEveryCharsetWithItsLevel) {
+    EXPECT_EQ(chrs_value(Charset::latin1), "LATIN-1 2");
+    EXPECT_EQ(chrs_value(Charset::cp437), "CP437 2");
+    EXPECT_EQ(chrs_value(Charset::cp850), "CP850 2");
+    EXPECT_EQ(chrs_value(Charset::cp866), "CP866 2");
+    EXPECT_EQ(chrs_value(Charset::koi8_r), "KOI8-R 2");
+    EXPECT_EQ(chrs_value(Charset::utf8), "UTF-8 4");
+}
+
+}  // namespace
+}  // namespace tarnwick

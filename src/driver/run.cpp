@@ -47,7 +47,9 @@ void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsRe
         ByteSource source(file.get(), buffer);
         const WalkOutcome read = read_stat_file(source, tables, settings);
         if (!read.whole) reading.diagnostics.report(stat_file_cut(item.name, read));
-        if (read.area_blocks == 0) reading.diagnostics.report(stat_file_without_areas(item.name));
+        if (read.area_blocks == 0 && read.read_error == 0) {
+            reading.diagnostics.report(stat_file_without_areas(item.name));
+        }
         outcomes.push_back({item.name, true, read.whole, read.stopped_at});
     }
 }

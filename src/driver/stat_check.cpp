@@ -66,11 +66,14 @@ class Checker final : public RecordVisitor {
 void check_stat_file(const std::string& name, ByteSource& file, SeenInStatFiles& seen,
                      Diagnostics& diagnostics) {
     Checker checker(seen);
-    walk_records(file, checker);
+    const WalkOutcome outcome = walk_records(file, checker);
     if (checker.cut()) {
         diagnostics.report({name, 0, Severity::error, checker.kind(), *checker.cut(), {}});
     }
-    if (checker.area_blocks() == 0) diagnostics.report(stat_file_without_areas(name));
+    // A file that could not be read has said so: its areas are not missing.
+    if (outcome.area_blocks == 0 && outcome.read_error == 0) {
+        diagnostics.report(stat_file_without_areas(name));
+    }
 }
 
 }  // namespace tarnwick

@@ -71,7 +71,7 @@ void check_stat_file(const std::string& name, ByteSource& file, SeenInStatFiles&
         diagnostics.report({name, 0, Severity::error, checker.kind(), *checker.cut(), {}});
     }
     // A file that could not be read has said so: its areas are not missing.
-    if (outcome.area_blocks == 0 && outcome.read_error == 0) {
+    if (checker.area_blocks() == 0 && outcome.read_error == 0) {
         diagnostics.report(stat_file_without_areas(name));
     }
 }

@@ -20,6 +20,13 @@ ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
 // keeps its reason, and nothing more is read after it.
 bool ByteSource::refill() {
     if (file_ == nullptr || read_error_ != 0) return false;
+    // A file may have grown since a read met its end, which some C libraries
+    // (Windows') keep until the file is sought; a pipe cannot be, and then
+    // only the indicators are cleared.
+    if (std::feof(file_)) {
+        std::fseek(file_, 0, SEEK_CUR);
+        std::clearerr(file_);
+    }
     const std::size_t left = available();
     std::memmove(buffer_, position_, left);
     errno = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../tool/failing_stream.hpp"
+#include "../tool/scratch_file.hpp"
 #include "capture.hpp"
 #include "config/settings.hpp"
 
@@ -115,11 +117,12 @@ TEST(WrittenFilters, KeepEachEntryWithItsLineAndWhatItBecame) {
 }
 
 // A read error is not the end of the text: the lines after it are lost, and
-// the report cannot be trusted. Reading a stream opened only for writing
-// fails on every system.
+// the report cannot be trusted.
 TEST(ReadError, IsAnErrorOfItsOwnBesidesWhatItLost) {
-    std::FILE* stream = std::fopen("/dev/null", "w");
-    ASSERT_NE(stream, nullptr);
+    const testing::ScratchFile scratch("statfile a.dat\n");
+    const FileHandle file = testing::stream_whose_reads_fail(scratch.path());
+    if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
+    std::FILE* stream = file.get();
     const std::string findings = testing::capture([&](std::FILE* out) {
         testing::OutputCapture echo;
         const Console console(echo.file());
@@ -129,7 +132,6 @@ TEST(ReadError, IsAnErrorOfItsOwnBesidesWhatItLost) {
         Settings settings;
         read_setting_stream(stream, settings, reading);
     });
-    std::fclose(stream);
     EXPECT_TRUE(findings.starts_with("hub.cfg:1: error: reading the configuration failed: "))
         << findings;
     EXPECT_NE(findings.find("[config-read-error]\n"), std::string::npos) << findings;

@@ -33,6 +33,8 @@
 #   fifo              "NAME SOURCE": NAME is made a named pipe that gets the
 #                     bytes of SOURCE once the program has opened it, and
 #                     that opening must be read-only
+#   skip_on_windows   the case cannot run on Windows, for the reason the file
+#                     gives: skipped (status 77) there
 #   skip_under_sanitizer   the case is skipped (status 77) when the binary is
 #                     built with AddressSanitizer (TARNWICK_SANITIZE=1 in the
 #                     environment, set by CMake), e.g. for limit_as: its
@@ -84,6 +86,8 @@ unsupported_reason() {
         echo "the configuration names /dev/stdin, which is POSIX-only"
     elif [ "$target" = windows ] && grep -qs /proc/self "$dir/args"; then
         echo "/proc/self is Linux's"
+    elif [ "$target" = windows ] && [ -f "$dir/skip_on_windows" ]; then
+        cat "$dir/skip_on_windows"
     fi
 }
 reason=$(unsupported_reason "$case_dir")

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
 #include "tool/open_for_reading.hpp"
 
@@ -132,12 +133,11 @@ TEST(ByteSource, FileCutShortBetweenTwoReadsEndsAtItsNewEnd) {
 }
 
 // A read that fails is not the end of the file: the bytes end there, and the
-// system's reason is kept. Reading a stream opened only for writing fails on
-// every system.
+// system's reason is kept.
 TEST(ByteSource, ReadErrorEndsTheBytesAndKeepsItsReason) {
     const ScratchFile scratch(numbered_bytes(100));
-    const FileHandle file(std::fopen(scratch.path(), "ab"));
-    ASSERT_TRUE(file);
+    const FileHandle file = testing::stream_whose_reads_fail(scratch.path());
+    if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
     ReadBuffer read_buffer;
     ByteSource source(file.get(), read_buffer);
 

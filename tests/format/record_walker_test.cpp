@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
 #include "file_past_the_read_buffer.hpp"
 #include "stat_writer.hpp"
@@ -220,12 +221,12 @@ TEST(WalkRecords, FileCutWhileWalkedStopsWhereItNowEnds) {
 }
 
 // A read that fails ends the walk with the system's reason, not as the end
-// of the file. Reading a stream opened only for writing fails on every system.
+// of the file.
 TEST(WalkRecords, ReadErrorEndsTheWalkWithItsReason) {
     const Bytes& bytes = testing::file_past_the_read_buffer();
     const testing::ScratchFile scratch(std::string(bytes.begin(), bytes.begin() + 100));
-    const FileHandle file(std::fopen(scratch.path(), "ab"));
-    ASSERT_TRUE(file);
+    const FileHandle file = testing::stream_whose_reads_fail(scratch.path());
+    if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
     ReadBuffer buffer;
     ByteSource source(file.get(), buffer);
     testing::WalkLog log;

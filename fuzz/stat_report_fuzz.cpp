@@ -189,9 +189,25 @@ bool forbidden_in_html(char32_t c) {
     return (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
+// Angle brackets outside <title> elements. A chart label cut short keeps
+// the whole name in a tooltip <title>, which a short plain name never gets;
+// a name that broke out of its <title> would still show past its end.
 std::size_t markup_bytes(std::string_view page) {
-    return static_cast<std::size_t>(std::count(page.begin(), page.end(), '<') +
-                                    std::count(page.begin(), page.end(), '>'));
+    constexpr std::string_view open = "<title>";
+    constexpr std::string_view close = "</title>";
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < page.size();) {
+        if (page.substr(at).starts_with(open)) {
+            const std::size_t end = page.find(close, at);
+            if (end != std::string_view::npos) {
+                at = end + close.size();
+                continue;
+            }
+        }
+        if (page[at] == '<' || page[at] == '>') ++count;
+        ++at;
+    }
+    return count;
 }
 
 // The page is UTF-8 that an HTML parser takes without an error and ends as a

@@ -29,6 +29,7 @@ inline constexpr std::array doubt_causes = {
     DoubtCause{"argument-ignored", "a second configuration name, ignored"},
     DoubtCause{"bill-exclude-matches-nothing", "a --bill-exclude in no NODE TOTALS row"},
     DoubtCause{"bill-without-payer", "a bill that no node pays"},
+    DoubtCause{"count-overflow", "a count held at the largest 64-bit value"},
 };
 
 }  // namespace tarnwick

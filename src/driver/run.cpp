@@ -1,6 +1,5 @@
 #include "driver/run.hpp"
 
-#include <cerrno>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,19 +8,14 @@
 #include "driver/change_directories.hpp"
 #include "driver/check_run.hpp"
 #include "driver/command_line.hpp"
-#include "driver/count_overflow_lines.hpp"
 #include "driver/packet_post.hpp"
-#include "driver/payer_watch.hpp"
+#include "driver/report_pass.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/stat_file_findings.hpp"
 #include "driver/usage.hpp"
-#include "intake/stat_file.hpp"
-#include "intake/traffic_tables.hpp"
 #include "render/renderer.hpp"
-#include "report/report_model.hpp"
 #include "tool/console.hpp"
 #include "tool/help_version.hpp"
-#include "tool/open_for_reading.hpp"
 #include "tool/output_check.hpp"
 #include "tool/version.hpp"
 
@@ -31,28 +25,6 @@ namespace {
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 constexpr int exit_doubtful = 2;  // --strict: a report written, but not to be trusted
-
-void read_stat_files(const Settings& settings, TrafficTables& tables, SettingsReading& reading,
-                     StatFileOutcomes& outcomes) {
-    ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
-    for (const NameItem& item : settings.stat_files()) {
-        const char* name = item.name.c_str();
-        const FileHandle file = open_for_reading(name);
-        if (!file) {
-            reading.diagnostics.report(unopenable_stat_file(item, reading.file_name, errno));
-            outcomes.push_back({item.name, false, false, 0});
-            continue;
-        }
-        reading.console.note(" - Reading:  %s\n\r", name);
-        ByteSource source(file.get(), buffer);
-        const WalkOutcome read = read_stat_file(source, tables, settings);
-        if (!read.whole) reading.diagnostics.report(stat_file_cut(item.name, read));
-        if (read.area_blocks == 0 && read.read_error == 0) {
-            reading.diagnostics.report(stat_file_without_areas(item.name));
-        }
-        outcomes.push_back({item.name, true, read.whole, read.stopped_at});
-    }
-}
 
 int answer(Request request, std::FILE* out, std::FILE* console) {
     return answer_request(request == Request::help ? usage_text() : version_text(), out, console,
@@ -86,17 +58,8 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     report->start();
     console.note("\r\n");
 
-    TrafficTables tables;
-    StatFileOutcomes stat_files;
-    read_stat_files(settings, tables, reading, stat_files);
-    report_unmatched_hub_areas(reading, tables);
-    const BillOptions& bill = command_line.bill;
-    PayerWatch watched(post ? &post->keeping_bill(*report) : report.get(), bill.request.excluded);
-    const CountOverflows held =
-        compute_report(tables, settings, stat_files, watched, bill.asked ? &bill.request : nullptr);
-    if (bill.asked) report_bill_findings(watched, reading.file_name, diagnostics);
-    report_count_overflows(tables.overflows(), console);
-    report_count_overflows(held.list(), console);
+    read_and_compute(settings, reading, command_line.bill,
+                     post ? post->keeping_bill(*report) : *report);
 
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");

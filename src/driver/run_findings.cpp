@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "driver/count_overflow_findings.hpp"
 #include "format/node_address.hpp"
 #include "tool/ascii_case.hpp"
 
@@ -74,25 +75,45 @@ Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& fi
             "filter-matches-nothing", message,     {}};
 }
 
-void report_unmatched_hub_areas(const SettingsReading& reading, const TrafficTables& tables) {
-    std::unordered_set<std::string> areas;
+// Area names as the filters compare them; gathered only when a filter asks.
+class AreasRead {
+  public:
+    explicit AreasRead(const TrafficTables& tables) : tables_(tables) {}
+    bool contains(const std::string& name) {
+        if (folded_.empty()) {
+            for (const AreaEntry& area : tables_.areas()) folded_.insert(folded_ascii(area.name));
+        }
+        return folded_.contains(folded_ascii(name));
+    }
+
+  private:
+    const TrafficTables& tables_;
+    std::unordered_set<std::string> folded_;
+};
+
+void report_unmatched_filters(const SettingsReading& reading, const TrafficTables& tables) {
+    AreasRead areas(tables);
     for (const WrittenFilter& filter : reading.filters) {
-        if (filter.list != WrittenFilter::List::hub_area) continue;
-        if (areas.empty()) {
-            for (const AreaEntry& area : tables.areas()) areas.insert(folded_ascii(area.name));
-        }
-        if (!areas.contains(folded_ascii(filter.text))) {
-            reading.diagnostics.report(unmatched_filter(reading, filter));
-        }
+        if (filter.found_wrong) continue;
+        const bool matched = filter.list == WrittenFilter::List::ignored_node
+                                 ? tables.ignored_node_met(filter.address)
+                                 : areas.contains(filter.text);
+        if (!matched) reading.diagnostics.report(unmatched_filter(reading, filter));
     }
 }
 
-void report_bill_findings(const PayerWatch& watched, const std::string& config_name,
-                          Diagnostics& diagnostics) {
-    for (const NodeAddress& address : watched.excluded_unseen()) {
+void report_doubts(const ReportDoubts& doubts, const TrafficTables& tables,
+                   const std::string& config_name, Diagnostics& diagnostics) {
+    for (const NodeAddress& address : doubts.excluded_unseen) {
         diagnostics.report(exclusion_without_row(address));
     }
-    if (watched.bill_without_payer()) diagnostics.report(bill_without_payer(config_name));
+    if (doubts.bill_without_payer) diagnostics.report(bill_without_payer(config_name));
+    for (const CountOverflow& overflow : tables.overflows()) {
+        diagnostics.report(count_overflow(overflow, config_name));
+    }
+    for (const CountOverflow& overflow : doubts.held.list()) {
+        diagnostics.report(count_overflow(overflow, config_name));
+    }
 }
 
 }  // namespace tarnwick

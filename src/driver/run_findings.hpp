@@ -4,8 +4,8 @@
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
-#include "driver/payer_watch.hpp"
 #include "intake/traffic_tables.hpp"
+#include "report/report_model.hpp"
 #include "tool/diagnostics.hpp"
 
 namespace tarnwick {
@@ -25,12 +25,15 @@ void report_ignored_arguments(const CommandLine& line, Diagnostics& diagnostics)
 /// hubarea that matches no area is an error: the counts it was to keep are lost.
 Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& filter);
 
-/// Every hubarea entry that names no area of the tables.
-void report_unmatched_hub_areas(const SettingsReading& reading, const TrafficTables& tables);
+/// Every ignorenode, ignorearea and hubarea entry that matches nothing read
+/// into `tables`. The first two are warnings, which only a check shows.
+void report_unmatched_filters(const SettingsReading& reading, const TrafficTables& tables);
 
-/// A bill that no node pays, and each --bill-exclude address that no row of
-/// NODE TOTALS has. The second has a console line of its own, in every run.
-void report_bill_findings(const PayerWatch& watched, const std::string& config_name,
-                          Diagnostics& diagnostics);
+/// What makes the computed report doubtful: each --bill-exclude address
+/// that no row of NODE TOTALS has, a bill that no node pays, and each count
+/// held at the maximum, in the tables or in the report's sums. The first
+/// and the last have console lines of their own, in every run.
+void report_doubts(const ReportDoubts& doubts, const TrafficTables& tables,
+                   const std::string& config_name, Diagnostics& diagnostics);
 
 }  // namespace tarnwick

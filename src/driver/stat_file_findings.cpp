@@ -77,23 +77,15 @@ Finding unopenable_stat_file(const NameItem& file, const std::string& config_nam
             formatted(" ! Unable to open statistics file (%s) for read!\n\r", file.name.c_str())};
 }
 
-Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome) {
-    const std::string where = std::to_string(outcome.stopped_at);
-    if (outcome.read_error != 0) {
-        return {name,
-                0,
-                Severity::error,
-                "stat-file-read-error",
-                "not read whole: reading failed at byte " + where + ": " +
-                    std::strerror(outcome.read_error),
-                {}};
+Finding stat_file_cut(const std::string& name, const StatDamage& damage) {
+    std::string message = "at byte " + std::to_string(damage.offset) + ": " + describe(damage) +
+                          "; reading stopped there";
+    if (damage.piece == RecordPiece::node_record) {
+        message += ", and the block's remaining node records and its added-node credit are lost";
     }
-    return {name,
-            0,
-            Severity::error,
-            "stat-file-cut",
-            "not read whole: reading stopped at byte " + where,
-            {}};
+    const bool failed = damage.kind == StatDamage::Kind::read_error;
+    return {name,    0, Severity::error, failed ? "stat-file-read-error" : "stat-file-cut",
+            message, {}};
 }
 
 Finding stat_file_without_areas(const std::string& name) {

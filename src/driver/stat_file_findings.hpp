@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/settings.hpp"
-#include "format/record_walker.hpp"
+#include "format/stat_damage.hpp"
 #include "tool/diagnostics.hpp"
 
 namespace tarnwick {
@@ -20,9 +20,8 @@ std::vector<const NameItem*> stat_files_as_named(const Settings& settings);
 /// A statistics file that cannot be opened; `error` is the errno of the attempt.
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error);
 
-/// A file that was not read whole, for a run that only learns where it
-/// stopped and whether reading failed there.
-Finding stat_file_cut(const std::string& name, const WalkOutcome& outcome);
+/// A file that was not read whole: where, what was wrong, and what was lost.
+Finding stat_file_cut(const std::string& name, const StatDamage& damage);
 
 /// A file without a single area block, an empty one too: a day lost, or no
 /// statistics file at all.

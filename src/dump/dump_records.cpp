@@ -1,7 +1,5 @@
 #include "dump/dump_records.hpp"
 
-#include <cstring>
-
 #include "dump/record_lines.hpp"
 #include "format/record_walker.hpp"
 
@@ -27,26 +25,15 @@ class Lister final : public RecordVisitor {
     void block_end() override {}
 
     void other_record(std::uint64_t offset, const StatRecordHeader& record,
-                      std::uint64_t skipped) override {
+                      std::uint64_t /*skipped*/) override {
         write_other_line(out_, offset, record);
-        if (skipped == record.record_length) return;
-        problem_ = Problem{offset + StatRecordHeader::size,
-                           "record of type " + std::to_string(record.record_type) + " claims " +
-                               std::to_string(record.record_length) + " bytes, only " +
-                               std::to_string(skipped) + " left"};
     }
 
-    void short_read(const ShortRead& where) override {
-        problem_ =
-            Problem{where.offset, piece_name(where) + " is short: " + std::to_string(where.got) +
-                                      " of " + std::to_string(where.wanted) + " bytes"};
+    void damaged(const StatDamage& damage) override {
+        problem_ = Problem{damage.offset, describe(damage)};
     }
 
     void file_end(std::uint64_t offset) override { write_end_line(out_, offset); }
-
-    void read_failed(std::uint64_t offset, int error) override {
-        problem_ = Problem{offset, std::string("reading failed: ") + std::strerror(error)};
-    }
 
     const std::optional<Problem>& problem() const { return problem_; }
 

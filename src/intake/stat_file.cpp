@@ -35,6 +35,7 @@ class BlockReader final : public RecordVisitor {
             tables_.note_overflow({&entry, std::nullopt});
         }
         entry.area_type = header.area_type;
+        hub_area_ = filter_ && settings_.is_hub_area(header.name());
     }
 
     // Runs for every node record: the cursor is a local for the loop, so
@@ -49,7 +50,10 @@ class BlockReader final : public RecordVisitor {
         area.expect_nodes(records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             const StatNodeRecord record = records[i];
-            if (filter && !counts_node(record.address)) continue;
+            if (filter && settings_.is_node_ignored(record.address)) {
+                tables_.note_ignored_node(record.address);
+                if (!hub_area_) continue;
+            }
             if (area.add(record.address, record.msgs_out, record.bytes_out / 100)) {
                 tables_.note_overflow({&area.entry(), record.address});
             }
@@ -68,14 +72,10 @@ class BlockReader final : public RecordVisitor {
     }
 
   private:
-    // Asked only when some node is ignored: most hubs ignore none.
-    bool counts_node(const NodeAddress& address) const {
-        return !settings_.is_node_ignored(address) || settings_.is_hub_area(header_.name());
-    }
-
     TrafficTables& tables_;
     const Settings& settings_;
-    const bool filter_;
+    const bool filter_;      // some node is ignored: most hubs ignore none
+    bool hub_area_ = false;  // the block's area keeps the counts of ignored nodes
     StatAreaHeader header_;
     std::optional<TrafficTables::AreaCursor> area_;
 };

@@ -7,6 +7,7 @@
 #include <memory_resource>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "format/node_address.hpp"
@@ -62,6 +63,15 @@ class TrafficTables {
     /// Marks a figure of these tables as held at the maximum: the run says so.
     void note_overflow(const CountOverflow& overflow) { overflows_.note(overflow); }
     const std::vector<CountOverflow>& overflows() const { return overflows_.list(); }
+
+    /// Notes that a node record of an ignored node was met, whether or not
+    /// its counts were kept: an ignorenode entry no record matches is a typo.
+    void note_ignored_node(const NodeAddress& address) {
+        ignored_nodes_met_.insert(address_key(address));
+    }
+    bool ignored_node_met(const NodeAddress& address) const {
+        return ignored_nodes_met_.contains(address_key(address));
+    }
 
     auto areas() { return NewestFirstOf<decltype(areas_), &AreaSlot::entry>(areas_); }
     auto areas() const { return NewestFirstOf<const decltype(areas_), &AreaSlot::entry>(areas_); }
@@ -166,6 +176,12 @@ class TrafficTables {
     // a read of the record: each new area node asks here.
     HashPositionIndex node_total_index_;
     CountOverflows overflows_;
+    // Addresses come from files anyone may write: hashed under the run's key.
+    struct AddressKeyHash {
+        KeyedHash keyed;
+        std::size_t operator()(std::uint64_t key) const { return keyed(key); }
+    };
+    std::unordered_set<std::uint64_t, AddressKeyHash> ignored_nodes_met_{0, {keyed_hash_}};
 };
 
 /// An area of the tables and the way to its nodes: find_or_add_area() gives

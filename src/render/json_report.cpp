@@ -61,6 +61,10 @@ void JsonReport::report_begins(const ReportOpening& opening) {
             line_.text(", \"stopped_at\": ");
             line_.decimal(file.stopped_at);
         }
+        if (!file.problem.empty()) {
+            line_.text(", \"problem\": ");
+            line_.text(json_string(file.problem, Charset::latin1));
+        }
         line_.text("}");
     }
     close_list("],\n", "\n  ],\n");

@@ -112,6 +112,17 @@ BillFigures bill_figures(const BillRequest& request, std::span<const NodeTotalFi
     return {request.units, request.decimals, request.by, request.excluded, payers};
 }
 
+// The excluded addresses, few and given one by one, that no row has.
+std::vector<NodeAddress> without_rows(std::span<const NodeAddress> excluded,
+                                      std::span<const NodeTotalFigures> rows) {
+    std::vector<NodeAddress> unseen;
+    for (const NodeAddress& address : excluded) {
+        const auto has_row = [&](const NodeTotalFigures& row) { return row.address == address; };
+        if (std::ranges::none_of(rows, has_row)) unseen.push_back(address);
+    }
+    return unseen;
+}
+
 // One pass over the tables in report order. The NODE TOTALS sums are kept in
 // an array parallel to the tables' node totals and grow row by row, in the
 // order of the rows, so the sums come out the same to the last bit however
@@ -175,9 +186,9 @@ class ReportWalk {
 
 }  // namespace
 
-CountOverflows compute_report(const TrafficTables& tables, const Settings& settings,
-                              const StatFileOutcomes& stat_files, ReportSink& sink,
-                              const BillRequest* bill) {
+ReportDoubts compute_report(const TrafficTables& tables, const Settings& settings,
+                            const StatFileOutcomes& stat_files, ReportSink& sink,
+                            const BillRequest* bill) {
     const InboundTotals totals = inbound_totals(tables, settings);
     sink.report_begins({stat_files, bytes_of(totals.bytes_in), totals.msgs_in});
     ReportWalk walk(tables, totals, sink);
@@ -190,14 +201,17 @@ CountOverflows compute_report(const TrafficTables& tables, const Settings& setti
     largest.hand_to(sink, totals.bytes_in);
     std::vector<NodeTotalFigures> node_totals;
     walk.node_totals(bill ? &node_totals : nullptr);
+    ReportDoubts doubts;
     if (bill) {
         std::vector<BillPayerFigures> payers;
         sink.bill(bill_figures(*bill, node_totals, payers));
+        doubts.bill_without_payer = payers.empty();
+        doubts.excluded_unseen = without_rows(bill->excluded, node_totals);
     }
     sink.report_ends();
-    CountOverflows held = walk.held();
-    if (totals.held) held.note({});
-    return held;
+    doubts.held = walk.held();
+    if (totals.held) doubts.held.note({});
+    return doubts;
 }
 
 }  // namespace tarnwick

@@ -117,4 +117,19 @@ class ReportSink {
     virtual void report_ends() = 0;
 };
 
+/// A sink that takes every figure and writes nothing: a check computes the
+/// report only for what the computing finds wrong.
+class NoReport final : public ReportSink {
+  public:
+    void report_begins(const ReportOpening&) override {}
+    void area_begins(const AreaFigures&) override {}
+    void node_row(const NodeRowFigures&) override {}
+    void area_ends(const AreaFigures&) override {}
+    void largest_areas(const LargestAreasFigures&) override {}
+    void node_totals_begin() override {}
+    void node_total(const NodeTotalFigures&) override {}
+    void bill(const BillFigures&) override {}
+    void report_ends() override {}
+};
+
 }  // namespace tarnwick

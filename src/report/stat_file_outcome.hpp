@@ -14,6 +14,7 @@ struct StatFileOutcome {
     bool opened = false;
     bool read_whole = false;
     std::uint64_t stopped_at = 0;  ///< when not read whole; 0 for a file not opened
+    std::string problem{};  ///< what stopped the reading of an opened file, as the dump says it
 };
 
 using StatFileOutcomes = std::vector<StatFileOutcome>;

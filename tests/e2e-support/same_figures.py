@@ -59,6 +59,7 @@ JSON_TITLED_KEYS = JSON_KEYS[:1] + ["title"] + JSON_KEYS[1:]
 JSON_TITLED_BILLED_KEYS = JSON_TITLED_KEYS + ["bill"]
 JSON_STAT_FILE_KEYS = ["name", "opened", "read_whole"]
 JSON_STAT_FILE_CUT_KEYS = JSON_STAT_FILE_KEYS + ["stopped_at"]
+JSON_STAT_FILE_DAMAGED_KEYS = JSON_STAT_FILE_CUT_KEYS + ["problem"]
 JSON_AREA_KEYS = ["name", "passthru", "bytes_in", "bytes_out", "msgs_in", "msgs_out",
                   "bytes_in_percent", "msgs_in_percent", "nodes"]
 JSON_NODE_KEYS = ["address", "bytes_out", "msgs_out", "bytes_percent", "msgs_percent",
@@ -68,7 +69,7 @@ JSON_NODE_TOTAL_KEYS = ["address", "bytes_out", "msgs_out", "bytes_cost_percent"
 JSON_BILL_KEYS = ["amount", "amount_minor", "decimals", "by", "excluded", "payers"]
 JSON_PAYER_KEYS = ["address", "percent", "amount", "amount_minor"]
 JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_TITLED_KEYS, JSON_TITLED_BILLED_KEYS,
-                JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS,
+                JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS, JSON_STAT_FILE_DAMAGED_KEYS,
                 JSON_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS,
                 JSON_PAYER_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
@@ -286,6 +287,10 @@ def read_json(path):
             raise Unreadable(f"{path}: stat file {file!r}")
         if "stopped_at" in file:
             check_numbers(path, {"stopped_at": file["stopped_at"]})
+        # "problem" says what stopped the reading of a file that was opened.
+        if ("problem" in file) != (file["opened"] and not file["read_whole"]) or \
+                not isinstance(file.get("problem", ""), str):
+            raise Unreadable(f"{path}: stat file {file!r}")
     return report
 
 

@@ -141,10 +141,10 @@ TEST(WalkRecords, StopsAtThePieceEveryCutFallsIn) {
         testing::WalkLog log;
         const WalkOutcome outcome = walk_records(source, log);
         const bool at_record = std::ranges::find(record_starts, length) != record_starts.end();
-        EXPECT_EQ(outcome.whole, at_record) << "cut at " << length;
+        EXPECT_EQ(outcome.whole(), at_record) << "cut at " << length;
         if (at_record) continue;
         const auto piece = std::ranges::upper_bound(piece_starts, length) - 1;
-        EXPECT_EQ(outcome.stopped_at, *piece) << "cut at " << length;
+        EXPECT_EQ(outcome.damage->offset, *piece) << "cut at " << length;
     }
 }
 
@@ -215,9 +215,9 @@ TEST(WalkRecords, FileCutWhileWalkedStopsWhereItNowEnds) {
     const Lines& lines = walk.lines();
     const Lines expected = walk_log(cut(bytes, length));
     EXPECT_TRUE(lines == expected);
-    EXPECT_FALSE(outcome.whole);
-    EXPECT_EQ(outcome.stopped_at, 46u + 18'747u * 16u);
-    EXPECT_EQ(outcome.read_error, 0);
+    EXPECT_FALSE(outcome.whole());
+    EXPECT_EQ(outcome.damage->offset, 46u + 18'747u * 16u);
+    EXPECT_EQ(outcome.damage->kind, StatDamage::Kind::short_piece);
 }
 
 // A read that fails ends the walk with the system's reason, not as the end
@@ -233,9 +233,9 @@ TEST(WalkRecords, ReadErrorEndsTheWalkWithItsReason) {
     const WalkOutcome outcome = walk_records(source, log);
 
     EXPECT_TRUE(log.lines() == Lines{"read failed @0"});
-    EXPECT_FALSE(outcome.whole);
-    EXPECT_EQ(outcome.stopped_at, 0u);
-    EXPECT_NE(outcome.read_error, 0);
+    EXPECT_FALSE(outcome.whole());
+    EXPECT_EQ(outcome.damage->offset, 0u);
+    EXPECT_EQ(outcome.damage->kind, StatDamage::Kind::read_error);
 }
 
 }  // namespace

@@ -40,16 +40,22 @@ class WalkLog : public RecordVisitor {
             " skipped=" + std::to_string(skipped));
     }
 
-    void short_read(const ShortRead& where) override {
-        add("short " + piece_name(where) + " @" + std::to_string(where.offset) + ": " +
-            std::to_string(where.got) + " of " + std::to_string(where.wanted));
+    void damaged(const StatDamage& damage) override {
+        const std::string where = " @" + std::to_string(damage.offset);
+        switch (damage.kind) {
+            case StatDamage::Kind::read_error:
+                add("read failed" + where);
+                return;
+            case StatDamage::Kind::overlong_record:
+                return;  // the other record's line has told it
+            case StatDamage::Kind::short_piece:
+                add("short " + piece_name(damage) + where + ": " + std::to_string(damage.got) +
+                    " of " + std::to_string(damage.wanted));
+                return;
+        }
     }
 
     void file_end(std::uint64_t offset) override { add("end @" + std::to_string(offset)); }
-
-    void read_failed(std::uint64_t offset, int /*error*/) override {
-        add("read failed @" + std::to_string(offset));
-    }
 
     const std::vector<std::string>& lines() const { return lines_; }
 
@@ -61,7 +67,7 @@ class WalkLog : public RecordVisitor {
 
 /// How a walk ended, as the last line of a log.
 inline std::string outcome_line(const WalkOutcome& outcome) {
-    return outcome.whole ? "whole" : "stopped @" + std::to_string(outcome.stopped_at);
+    return outcome.whole() ? "whole" : "stopped @" + std::to_string(outcome.damage->offset);
 }
 
 /// The log of walking `bytes`.

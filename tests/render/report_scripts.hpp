@@ -122,7 +122,9 @@ inline ReportScript one_of_each() {
 /// several areas, areas with one row, several rows and none.
 inline ReportScript several_of_each() {
     return {"several of each",
-            {{"b.sta", true, true}, {"gone.sta", false}, {"a.sta", true, false, 1234}},
+            {{"b.sta", true, true},
+             {"gone.sta", false},
+             {"a.sta", true, false, 1234, "node record 2 of 5 is short: 8 of 16 bytes"}},
             600,
             30,
             {{.name = "SWAP.SHOP",

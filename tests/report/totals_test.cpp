@@ -114,7 +114,7 @@ TEST(ComputeReport, ReturnsTheSumsItHeld) {
     add_area(tables, "FITS", most - 1, 1, {{"1:1/1", 1, 1}});
 
     report_test::RecordedReport recorded;
-    const CountOverflows held = compute_report(tables, {}, {}, recorded);
+    const CountOverflows held = compute_report(tables, {}, {}, recorded).held;
 
     // 1:1/1 sent the most messages in MSGS and one more in FITS.
     const std::vector<CountOverflow> expected = {

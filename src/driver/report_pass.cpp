@@ -1,0 +1,65 @@
+#include "driver/report_pass.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "driver/run_findings.hpp"
+#include "driver/stat_file_findings.hpp"
+#include "format/byte_source.hpp"
+#include "intake/stat_file.hpp"
+#include "intake/traffic_tables.hpp"
+#include "report/report_model.hpp"
+#include "tool/open_for_reading.hpp"
+
+namespace tarnwick {
+namespace {
+
+// Each file into the tables, in `order`.
+StatFileOutcomes read_stat_files(const Settings& settings, TrafficTables& tables,
+                                 SettingsReading& reading, FileOrder order) {
+    StatFileOutcomes outcomes;
+    ReadBuffer buffer;  // one for every file: most files are small, the buffer is not
+    std::vector<const NameItem*> files = stat_files_as_named(settings);
+    if (order == FileOrder::report) std::ranges::reverse(files);
+    for (const NameItem* named : files) {
+        const NameItem& item = *named;
+        const char* name = item.name.c_str();
+        const FileHandle file = open_for_reading(name);
+        if (!file) {
+            reading.diagnostics.report(unopenable_stat_file(item, reading.file_name, errno));
+            outcomes.push_back({item.name, false, false, 0, {}});
+            continue;
+        }
+        reading.console.note(" - Reading:  %s\n\r", name);
+        ByteSource source(file.get(), buffer);
+        const WalkOutcome read = read_stat_file(source, tables, settings);
+        if (read.damage) {
+            reading.diagnostics.report(stat_file_cut(item.name, *read.damage));
+            outcomes.push_back(
+                {item.name, true, false, read.damage->offset, describe(*read.damage)});
+        } else {
+            outcomes.push_back({item.name, true, true, 0, {}});
+        }
+        // A file that could not be read has said so: its areas are not missing.
+        const bool read_failed = read.damage && read.damage->kind == StatDamage::Kind::read_error;
+        if (read.area_blocks == 0 && !read_failed) {
+            reading.diagnostics.report(stat_file_without_areas(item.name));
+        }
+    }
+    return outcomes;
+}
+
+}  // namespace
+
+void read_and_compute(const Settings& settings, SettingsReading& reading, const BillOptions& bill,
+                      ReportSink& sink, FileOrder order) {
+    TrafficTables tables;
+    const StatFileOutcomes stat_files = read_stat_files(settings, tables, reading, order);
+    report_unmatched_filters(reading, tables);
+    const ReportDoubts doubts =
+        compute_report(tables, settings, stat_files, sink, bill.asked ? &bill.request : nullptr);
+    report_doubts(doubts, tables, reading.file_name, reading.diagnostics);
+}
+
+}  // namespace tarnwick

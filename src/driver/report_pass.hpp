@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/settings.hpp"
+#include "driver/bill_options.hpp"
+#include "report/report_sink.hpp"
+
+namespace tarnwick {
+
+/// The one pass a report and a check share: reads every statistics file the
+/// settings name, in the report's order, computes the report into `sink`
+/// (with the bill when asked), and reports on `reading.diagnostics` every
+/// problem met on the way: a file that cannot be opened, was not read whole
+/// or holds no area block, a filter that matches nothing, a doubtful bill and
+/// a count held at the maximum. A check is this pass with no report, so a
+/// check and a report over the same files cannot disagree.
+/// A report reads the files the other way round from how the configuration
+/// names them; a check lists what it finds in the order they are named.
+enum class FileOrder { report, as_named };
+
+void read_and_compute(const Settings& settings, SettingsReading& reading, const BillOptions& bill,
+                      ReportSink& sink, FileOrder order = FileOrder::report);
+
+}  // namespace tarnwick

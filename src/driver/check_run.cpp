@@ -10,7 +10,7 @@ namespace tarnwick {
 
 int run_check(const CommandLine& command_line, std::FILE* console) {
     const Console silent(console, true);
-    Diagnostics diagnostics(console);
+    Diagnostics diagnostics(silent, Diagnostics::Form::gnu);
     report_ignored_arguments(command_line, diagnostics);
     SettingsReading reading(silent, diagnostics);
     Settings settings;

@@ -42,8 +42,9 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
 // makes the status 2, and cron mails what is written, not the status.
 // `post`, with --packet, takes the report instead of standard output.
 int run_report(const CommandLine& command_line, std::FILE* out, const Console& console,
-               std::FILE* console_stream, PacketPost* post) {
-    Diagnostics diagnostics(console, command_line.strict ? console_stream : nullptr);
+               PacketPost* post) {
+    Diagnostics diagnostics(console, command_line.strict ? Diagnostics::Form::console_and_errors
+                                                         : Diagnostics::Form::console);
     report_ignored_arguments(command_line, diagnostics);
     SettingsReading reading(console, diagnostics);
     Settings settings;
@@ -95,7 +96,7 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
         }
     }
     if (command_line.check) return run_check(command_line, console);
-    return run_report(command_line, out, talk, console, post ? &*post : nullptr);
+    return run_report(command_line, out, talk, post ? &*post : nullptr);
 }
 
 }  // namespace

@@ -30,23 +30,19 @@ const char* keyword_of(WrittenFilter::List list) {
 
 // The report says "(No node to bill.)"; only --strict takes it for a problem.
 Finding bill_without_payer(const std::string& config_name) {
-    return {config_name,
-            0,
-            Severity::error,
-            "bill-without-payer",
-            "the bill has no payer: every node of NODE TOTALS has a share of 0 or is excluded",
-            {}};
+    return Finding::error(
+        config_name, 0, "bill-without-payer",
+        "the bill has no payer: every node of NODE TOTALS has a share of 0 or is excluded");
 }
 
 Finding exclusion_without_row(const NodeAddress& address) {
     const std::string text = format_address(address);
-    return {command_line_place,
-            0,
-            Severity::error,
-            "bill-exclude-matches-nothing",
-            "--bill-exclude=" + text +
-                " matches no node of NODE TOTALS: the node it was meant for still pays",
-            formatted(" ! Excluded node (%s) is in no row of NODE TOTALS!\n\r", text.c_str())};
+    return Finding::error(
+               command_line_place, 0, "bill-exclude-matches-nothing",
+               "--bill-exclude=" + text +
+                   " matches no node of NODE TOTALS: the node it was meant for still pays")
+        .with_console_line(
+            formatted(" ! Excluded node (%s) is in no row of NODE TOTALS!\n\r", text.c_str()));
 }
 
 }  // namespace
@@ -54,13 +50,10 @@ Finding exclusion_without_row(const NodeAddress& address) {
 void report_ignored_arguments(const CommandLine& line, Diagnostics& diagnostics) {
     const char* config = line.config_name != nullptr ? line.config_name : default_config_name;
     for (const char* arg : line.ignored_arguments) {
-        diagnostics.report({command_line_place,
-                            0,
-                            Severity::error,
-                            "argument-ignored",
-                            "argument " + quoted(arg) + " is ignored: only " + quoted(config) +
-                                " is read, one configuration a run",
-                            {}});
+        diagnostics.report(Finding::error(command_line_place, 0, "argument-ignored",
+                                          "argument " + quoted(arg) + " is ignored: only " +
+                                              quoted(config) +
+                                              " is read, one configuration a run"));
     }
 }
 
@@ -71,8 +64,9 @@ Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& fi
                           " matches no " + (node ? "node record" : "area") +
                           " in the statistics files read";
     if (hub) message += ": the counts it was to keep are dropped";
-    return {reading.file_name,        filter.line, hub ? Severity::error : Severity::warning,
-            "filter-matches-nothing", message,     {}};
+    if (hub)
+        return Finding::error(reading.file_name, filter.line, "filter-matches-nothing", message);
+    return Finding::warning(reading.file_name, filter.line, "filter-matches-nothing", message);
 }
 
 // Area names as the filters compare them; gathered only when a filter asks.

@@ -68,13 +68,11 @@ std::vector<const NameItem*> stat_files_as_named(const Settings& settings) {
 
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error) {
     const std::string reason = std::strerror(error);
-    return {config_name,
-            file.line,
-            Severity::error,
-            "cannot-open-stat-file",
-            "cannot open statistics file " + quoted(file.name) + ": " + reason +
-                beside_the_configuration(file.name, config_name),
-            formatted(" ! Unable to open statistics file (%s) for read!\n\r", file.name.c_str())};
+    return Finding::error(config_name, file.line, "cannot-open-stat-file",
+                          "cannot open statistics file " + quoted(file.name) + ": " + reason +
+                              beside_the_configuration(file.name, config_name))
+        .with_console_line(
+            formatted(" ! Unable to open statistics file (%s) for read!\n\r", file.name.c_str()));
 }
 
 Finding stat_file_cut(const std::string& name, const StatDamage& damage) {
@@ -84,14 +82,12 @@ Finding stat_file_cut(const std::string& name, const StatDamage& damage) {
         message += ", and the block's remaining node records and its added-node credit are lost";
     }
     const bool failed = damage.kind == StatDamage::Kind::read_error;
-    return {name,    0, Severity::error, failed ? "stat-file-read-error" : "stat-file-cut",
-            message, {}};
+    return Finding::error(name, 0, failed ? "stat-file-read-error" : "stat-file-cut", message);
 }
 
 Finding stat_file_without_areas(const std::string& name) {
-    return {
-        name, 0, Severity::error, "no-area-block", "holds no area block: is it a statistics file?",
-        {}};
+    return Finding::error(name, 0, "no-area-block",
+                          "holds no area block: is it a statistics file?");
 }
 
 void report_repeated_stat_files(const Settings& settings, const std::string& config_name,
@@ -101,14 +97,11 @@ void report_repeated_stat_files(const Settings& settings, const std::string& con
     for (const NameItem* item : stat_files_as_named(settings)) {
         const NameItem* const earlier = first.earlier(*item);
         if (earlier == item) continue;
-        diagnostics.report({config_name,
-                            item->line,
-                            Severity::error,
-                            "stat-file-repeated",
-                            "statistics file " + quoted(item->name) + " is named again (line " +
-                                std::to_string(earlier->line) + " named it as " +
-                                quoted(earlier->name) + "): its counts would be read twice",
-                            {}});
+        diagnostics.report(
+            Finding::error(config_name, item->line, "stat-file-repeated",
+                           "statistics file " + quoted(item->name) + " is named again (line " +
+                               std::to_string(earlier->line) + " named it as " +
+                               quoted(earlier->name) + "): its counts would be read twice"));
     }
 }
 

@@ -23,6 +23,9 @@ class Console {
     void note(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
     void problem(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
 
+    /// The stream itself, for lines in another form than the console's.
+    std::FILE* stream() const { return stream_; }
+
   private:
     std::FILE* stream_;
     bool quiet_;

@@ -21,8 +21,9 @@ void Diagnostics::report(const Finding& finding) {
         write_gnu(finding);
         return;
     }
-    if (!finding.console_line.empty()) console_->problem("%s", finding.console_line.c_str());
-    if (stream_ != nullptr && finding.severity == Severity::error && !finding.ends_the_run) {
+    if (!finding.console_line.empty()) console_.problem("%s", finding.console_line.c_str());
+    if (form_ == Form::console_and_errors && finding.severity == Severity::error &&
+        !finding.ends_the_run) {
         write_gnu(finding);
     }
 }
@@ -37,7 +38,7 @@ void Diagnostics::write_gnu(const Finding& finding) const {
     }
     const std::string line = place + ": " + severity_name(finding.severity) + ": " +
                              finding.message + " [" + finding.kind + "]";
-    std::fprintf(stream_, "%s\n", without_control_characters(line).c_str());
+    std::fprintf(console_.stream(), "%s\n", without_control_characters(line).c_str());
 }
 
 void Diagnostics::write_summary(std::string_view subject) const {
@@ -47,7 +48,7 @@ void Diagnostics::write_summary(std::string_view subject) const {
     } else {
         summary += ": " + counted(errors_, "error") + ", " + counted(warnings_, "warning");
     }
-    std::fprintf(stream_, "%s\n", without_control_characters(summary).c_str());
+    std::fprintf(console_.stream(), "%s\n", without_control_characters(summary).c_str());
 }
 
 std::string without_control_characters(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tool/console.hpp"
 
@@ -22,24 +23,54 @@ struct Finding {
     std::string message;        ///< what is wrong and what became of it
     std::string console_line;   ///< the default console's own text for it; empty: none
     bool ends_the_run = false;  ///< the run stops with status 1: no report to doubt
+
+    /// The report cannot be trusted.
+    static Finding error(std::string file, std::uint64_t line, std::string kind,
+                         std::string message) {
+        return {
+            std::move(file), line, Severity::error, std::move(kind), std::move(message), {}, false};
+    }
+    /// Needs attention, but the report stands.
+    static Finding warning(std::string file, std::uint64_t line, std::string kind,
+                           std::string message) {
+        return {std::move(file),
+                line,
+                Severity::warning,
+                std::move(kind),
+                std::move(message),
+                {},
+                false};
+    }
+    /// With the line the default console has always printed for it.
+    Finding with_console_line(std::string text) && {
+        console_line = std::move(text);
+        return std::move(*this);
+    }
+    /// One after which the run stops with status 1.
+    Finding ending_the_run() && {
+        ends_the_run = true;
+        return std::move(*this);
+    }
 };
 
-/// The run's one channel for problems. On the default console each finding
-/// prints the console's own line for it, exactly as it always has; a check
-/// prints every finding in the GNU form "FILE:LINE: error: ..." and a
-/// summary. Either way the findings are counted, for the exit status.
+/// The run's one channel for problems, written to one console stream in
+/// one form. Either way the findings are counted, for the exit status.
 class Diagnostics {
   public:
-    enum class Form { console, gnu };
+    enum class Form {
+        /// Each finding's own console line, exactly as it always has been.
+        console,
+        /// The console lines, and each error in the GNU form too, but for
+        /// one that ends the run (--strict: an error is what makes its
+        /// status 2, and cron mails what is written, not the status).
+        console_and_errors,
+        /// Every finding in the GNU form "FILE:LINE: error: ...", for a
+        /// check, which ends with a summary.
+        gnu,
+    };
 
-    explicit Diagnostics(const Console& console) : console_(&console), form_(Form::console) {}
-    /// The default console that also writes each error in the GNU form on
-    /// `errors_too`, but for one that ends the run (--strict: an error is what
-    /// makes its status 2, and cron mails what is written, not the status).
-    /// Null: the console alone.
-    Diagnostics(const Console& console, std::FILE* errors_too)
-        : console_(&console), stream_(errors_too), form_(Form::console) {}
-    explicit Diagnostics(std::FILE* stream) : stream_(stream), form_(Form::gnu) {}
+    explicit Diagnostics(Console console, Form form = Form::console)
+        : console_(console), form_(form) {}
 
     void report(const Finding& finding);
 
@@ -54,8 +85,7 @@ class Diagnostics {
   private:
     void write_gnu(const Finding& finding) const;
 
-    const Console* console_ = nullptr;
-    std::FILE* stream_ = nullptr;
+    Console console_;
     Form form_;
     std::size_t errors_ = 0;
     std::size_t warnings_ = 0;

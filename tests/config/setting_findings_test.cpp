@@ -31,7 +31,7 @@ std::string findings_of(const std::string& text, std::vector<WrittenFilter>* fil
     return testing::capture([&](std::FILE* stream) {
         testing::OutputCapture echo;
         const Console console(echo.file());
-        Diagnostics diagnostics(stream);
+        Diagnostics diagnostics(Console(stream), Diagnostics::Form::gnu);
         SettingsReading reading(console, diagnostics);
         reading.file_name = "hub.cfg";
         Settings settings;
@@ -126,7 +126,7 @@ TEST(ReadError, IsAnErrorOfItsOwnBesidesWhatItLost) {
     const std::string findings = testing::capture([&](std::FILE* out) {
         testing::OutputCapture echo;
         const Console console(echo.file());
-        Diagnostics diagnostics(out);
+        Diagnostics diagnostics(Console(out), Diagnostics::Form::gnu);
         SettingsReading reading(console, diagnostics);
         reading.file_name = "hub.cfg";
         Settings settings;

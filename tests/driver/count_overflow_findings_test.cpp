@@ -19,7 +19,8 @@ using testing::capture;
 std::string reported(const TrafficTables& tables, bool quiet, bool gnu) {
     return capture([&](std::FILE* stream) {
         const Console console(stream, quiet);
-        Diagnostics diagnostics(console, gnu ? stream : nullptr);
+        Diagnostics diagnostics(
+            console, gnu ? Diagnostics::Form::console_and_errors : Diagnostics::Form::console);
         for (const CountOverflow& overflow : tables.overflows()) {
             diagnostics.report(count_overflow(overflow, "hub.cfg"));
         }

@@ -12,15 +12,16 @@
 namespace tarnwick {
 namespace {
 
-const Finding unknown_keyword{"hub.cfg",
-                              3,
-                              Severity::error,
-                              "unknown-keyword",
-                              "unknown keyword 'ignornode'",
-                              "Invalid keyword in config file: `ignornode'\n\r"};
-const Finding cut_file{"cut.dat", 0, Severity::error, "stat-file-cut", "at byte 62: short", {}};
-const Finding unmatched{
-    "hub.cfg", 7, Severity::warning, "filter-matches-nothing", "hubarea 'X' matches no area", {}};
+const Finding unknown_keyword =
+    Finding::error("hub.cfg", 3, "unknown-keyword", "unknown keyword 'ignornode'")
+        .with_console_line("Invalid keyword in config file: `ignornode'\n\r");
+const Finding cut_file = Finding::error("cut.dat", 0, "stat-file-cut", "at byte 62: short");
+const Finding unmatched =
+    Finding::warning("hub.cfg", 7, "filter-matches-nothing", "hubarea 'X' matches no area");
+
+Diagnostics check_form(std::FILE* stream) {
+    return Diagnostics(Console(stream), Diagnostics::Form::gnu);
+}
 
 TEST(Diagnostics, OnTheConsolePrintOnlyTheConsolesOwnLines) {
     std::size_t errors = 0;
@@ -41,7 +42,7 @@ TEST(Diagnostics, OnTheConsolePrintOnlyTheConsolesOwnLines) {
 
 TEST(Diagnostics, InACheckPrintEveryFindingInTheGnuFormAndASummary) {
     const std::string text = testing::capture([&](std::FILE* stream) {
-        Diagnostics diagnostics(stream);
+        Diagnostics diagnostics = check_form(stream);
         for (const Finding& finding : {unknown_keyword, cut_file, unmatched}) {
             diagnostics.report(finding);
         }
@@ -57,13 +58,12 @@ TEST(Diagnostics, InACheckPrintEveryFindingInTheGnuFormAndASummary) {
 // --strict: the console's own lines as they are, then each error that is
 // no fatal one in the GNU form; warnings and a fatal error stay on the console.
 TEST(Diagnostics, UnderStrictAlsoWriteEachErrorThatDoesNotEndTheRunInTheGnuForm) {
-    Finding fatal = unknown_keyword;
-    fatal.kind = "cannot-open";
-    fatal.console_line = "Error opening `hub.cfg'!\n\r";
-    fatal.ends_the_run = true;
+    const Finding fatal = Finding::error("hub.cfg", 3, "cannot-open", "unknown keyword 'ignornode'")
+                              .with_console_line("Error opening `hub.cfg'!\n\r")
+                              .ending_the_run();
     const std::string text = testing::capture([&](std::FILE* stream) {
         const Console console(stream, true);
-        Diagnostics diagnostics(console, stream);
+        Diagnostics diagnostics(console, Diagnostics::Form::console_and_errors);
         for (const Finding& finding : {unknown_keyword, cut_file, unmatched, fatal}) {
             diagnostics.report(finding);
         }
@@ -78,14 +78,12 @@ TEST(Diagnostics, UnderStrictAlsoWriteEachErrorThatDoesNotEndTheRunInTheGnuForm)
 // Bytes read from a file cannot move the cursor, clear the screen or hide
 // the lines after them; other bytes, 0x80 and up too, stay as they are.
 TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
-    const Finding hostile{"a\tb.cfg",
-                          2,
-                          Severity::error,
-                          "unknown-keyword",
-                          "unknown keyword '\x1B[2J\x1B[H\x1B[8m\x7F\x01\\caf\xC3\xA9'",
-                          "raw \x1B[8m\n\r"};
+    const Finding hostile =
+        Finding::error("a\tb.cfg", 2, "unknown-keyword",
+                       "unknown keyword '\x1B[2J\x1B[H\x1B[8m\x7F\x01\\caf\xC3\xA9'")
+            .with_console_line("raw \x1B[8m\n\r");
     const std::string text = testing::capture([&](std::FILE* stream) {
-        Diagnostics diagnostics(stream);
+        Diagnostics diagnostics = check_form(stream);
         diagnostics.report(hostile);
         diagnostics.write_summary("a\x1B.cfg");
     });
@@ -97,7 +95,7 @@ TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
 
 TEST(Diagnostics, SummarySaysWhenNothingWasFound) {
     const std::string text = testing::capture([&](std::FILE* stream) {
-        const Diagnostics diagnostics(stream);
+        const Diagnostics diagnostics = check_form(stream);
         diagnostics.write_summary("tarnwick.cfg");
     });
     EXPECT_EQ(text, "tarnwick.cfg: no problems found\n");
@@ -105,7 +103,7 @@ TEST(Diagnostics, SummarySaysWhenNothingWasFound) {
 
 TEST(Diagnostics, SummaryCountsOneErrorAndSeveralWarnings) {
     const std::string text = testing::capture([&](std::FILE* stream) {
-        Diagnostics diagnostics(stream);
+        Diagnostics diagnostics = check_form(stream);
         diagnostics.report(unmatched);
         diagnostics.report(unmatched);
         diagnostics.report(cut_file);

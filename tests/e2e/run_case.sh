@@ -42,7 +42,10 @@
 #   strict_html       every HTML page of the case (its standard output when
 #                     that is a page, and the --format=html run's) must pass
 #                     tests/e2e-support/strict_html.py: html5lib's strict
-#                     parser, and no markup that came from a name
+#                     parser, and no markup that came from a name. Checked
+#                     when TARNWICK_STRICT_HTML=1 is in the environment: CMake
+#                     registers that run of the case apart (CASE.strict_html,
+#                     label real-parts), so the plain run needs no html5lib
 #   fixtures          inputs shared with other cases, one per line: a folder
 #                     or a file under tests/e2e-fixtures/. A folder's files
 #                     are copied in first, then the case's own files on top.
@@ -293,7 +296,7 @@ html5lib_python() {
 }
 
 check_strict_html() {
-    [ -f strict_html ] || return 0
+    [ -f strict_html ] && [ "${TARNWICK_STRICT_HTML:-0}" = 1 ] || return 0
     local pages=() python
     head -n 1 actual_stdout | tr -d '\r' | grep -qx '<!doctype html>' && pages+=(actual_stdout)
     [ -f actual_html ] && pages+=(actual_html)

@@ -101,20 +101,10 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../e2e-support/fixtures.sh
+source "$support_dir/fixtures.sh"
 if [ -f "$case_dir/fixtures" ]; then
-    fixture_root=$(dirname "$0")/../e2e-fixtures
-    while IFS= read -r fixture; do
-        [ -n "$fixture" ] || continue
-        if [ ! -e "$fixture_root/$fixture" ]; then
-            echo "--- no fixture $fixture in $fixture_root"
-            exit 2
-        fi
-        if [ -d "$fixture_root/$fixture" ]; then
-            cp -R "$fixture_root/$fixture"/. "$scratch"/ || exit 2
-        else
-            cp "$fixture_root/$fixture" "$scratch"/ || exit 2
-        fi
-    done <"$case_dir/fixtures"
+    copy_fixtures "$case_dir/fixtures" "$scratch" || exit 2
 fi
 cp -R "$case_dir"/. "$scratch"/
 cd "$scratch" || exit 2

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "byte_pieces.hpp"
 #include "capture.hpp"
 #include "stat_writer.hpp"
 
@@ -20,15 +21,8 @@ using testing::address;
 using testing::StatWriter;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes cut(Bytes bytes, std::size_t length) {
-    bytes.resize(length);
-    return bytes;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing::cut;
+using testing::operator+;
 
 // The findings of checking `bytes` as a.dat, as a check prints them.
 std::string findings_of(const Bytes& bytes, SeenInStatFiles& seen) {

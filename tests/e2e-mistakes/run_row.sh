@@ -54,7 +54,7 @@ read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 
 scratch=$(mktemp -d)
 trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
-# shellcheck source=../e2e-support/fixtures.sh
+# shellcheck source-path=SCRIPTDIR source=../e2e-support/fixtures.sh
 source "$(dirname "$0")/../e2e-support/fixtures.sh"
 if [ -f "$row_dir/fixtures" ]; then
     copy_fixtures "$row_dir/fixtures" "$scratch" || exit 2

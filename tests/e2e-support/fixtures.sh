@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared inputs of the end-to-end cases and the rows of operator mistakes,
 # sourced by tests/e2e/run_case.sh and tests/e2e-mistakes/run_row.sh.
 #

@@ -101,7 +101,7 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# shellcheck source=../e2e-support/fixtures.sh
+# shellcheck source-path=SCRIPTDIR source=../e2e-support/fixtures.sh
 source "$support_dir/fixtures.sh"
 if [ -f "$case_dir/fixtures" ]; then
     copy_fixtures "$case_dir/fixtures" "$scratch" || exit 2

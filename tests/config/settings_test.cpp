@@ -181,25 +181,6 @@ TEST(IgnoreNode, FirstAddressStartsFromZerosNotFromTheAddedNode) {
     EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 100, 3}));
 }
 
-TEST(IgnoreNode, AllIsAnAddress) {
-    Settings s;
-    EXPECT_EQ(handle(s, "ignorenode all\n"), "   Ignoring node: 0:0/0.0\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{0, 0, 0, 0}}));
-    EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 all\n"),
-              "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 1:2/0.4\n\r");
-}
-
-TEST(IgnoreNode, EchoShowsSigned16BitParts) {
-    Settings s;
-    EXPECT_EQ(handle(s, "ignorenode 65535\n"), "   Ignoring node: 0:0/-1.0\n\r");
-    EXPECT_EQ(handle(s, "ignorenode 32768:32767/65536.-1\n"),
-              "   Ignoring node: -32768:32767/0.-1\n\r");
-    EXPECT_EQ(handle(s, "ignorenode 32768:32767/65536.32768\n"),
-              "   Ignoring node: -32768:32767/0.-32768\n\r");
-    EXPECT_EQ(handle(s, "ignorenode -1:-2/-3\n"), "   Ignoring node: -1:-2/-3.0\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes()).front(), (NodeAddress{65535, 65534, 65533, 0}));
-}
-
 TEST(IgnoreNode, DuplicatesAreHeldTwice) {
     Settings s;
     handle(s, "ignorenode 1:2/3 1:2/3\n");
@@ -306,18 +287,84 @@ TEST(AddNode, DoesNotUseTheIgnoreNodeWorkingAddress) {
     EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 3, 4}}));
 }
 
-TEST(AddNode, EchoShowsSigned16BitParts) {
-    Settings s;
-    EXPECT_EQ(handle(s, "addnode 65535:32768/65535.40000\n"),
-              "   Adding node  : -1:-32768/-1.-25536 to non-Passthru areas.\n\r");
-    EXPECT_EQ(s.added_node(), (NodeAddress{65535, 32768, 65535, 40000}));
+// One address line of ignorenode or addnode: its echo, and the address it
+// keeps (the newest ignored node, or the added node). The echo shows each
+// part as a signed 16-bit number; "all" is an address, not a flag.
+struct AddressLineRow {
+    const char* name;
+    NodeAddress added_before;
+    const char* piece;
+    const char* echo;
+    NodeAddress kept;
+};
+
+void PrintTo(const AddressLineRow& row, std::ostream* os) { *os << row.name; }
+
+bool is_ignorenode(const AddressLineRow& row) {
+    return std::string_view(row.piece).starts_with("ignorenode");
 }
 
-TEST(AddNode, AllIsAnAddress) {
+class AddressLine : public ::testing::TestWithParam<AddressLineRow> {};
+
+TEST_P(AddressLine, IsEchoedAndKept) {
+    const AddressLineRow& row = GetParam();
     Settings s;
-    s.set_added_node({2, 250, 100, 1});
-    EXPECT_EQ(handle(s, "addnode all\n"), "   Adding node  : 2:250/0.1 to non-Passthru areas.\n\r");
+    s.set_added_node(row.added_before);
+    EXPECT_EQ(handle(s, row.piece), row.echo);
+    if (is_ignorenode(row)) {
+        ASSERT_FALSE(s.ignored_nodes().empty());
+        EXPECT_EQ(addresses(s.ignored_nodes()).front(), row.kept);
+        EXPECT_EQ(s.added_node(), row.added_before);
+    } else {
+        EXPECT_EQ(s.added_node(), row.kept);
+        EXPECT_TRUE(s.ignored_nodes().empty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HandleSettingPiece, AddressLine,
+    ::testing::Values(AddressLineRow{"IgnoreNodeAllIsAnAddress",
+                                     {},
+                                     "ignorenode all\n",
+                                     "   Ignoring node: 0:0/0.0\n\r",
+                                     {0, 0, 0, 0}},
+                      AddressLineRow{"IgnoreNodeAllAfterAnAddressIsItsNodeZero",
+                                     {},
+                                     "ignorenode 1:2/3.4 all\n",
+                                     "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 1:2/0.4\n\r",
+                                     {1, 2, 0, 4}},
+                      AddressLineRow{"AddNodeAllIsAnAddress",
+                                     {2, 250, 100, 1},
+                                     "addnode all\n",
+                                     "   Adding node  : 2:250/0.1 to non-Passthru areas.\n\r",
+                                     {2, 250, 0, 1}},
+                      AddressLineRow{"IgnoreNodeEchoesANumberPast32767AsNegative",
+                                     {},
+                                     "ignorenode 65535\n",
+                                     "   Ignoring node: 0:0/-1.0\n\r",
+                                     {0, 0, 65535, 0}},
+                      AddressLineRow{"IgnoreNodeEchoesAPointOfMinusOne",
+                                     {},
+                                     "ignorenode 32768:32767/65536.-1\n",
+                                     "   Ignoring node: -32768:32767/0.-1\n\r",
+                                     {32768, 32767, 0, 65535}},
+                      AddressLineRow{"IgnoreNodeEchoesAPointOf32768AsNegative",
+                                     {},
+                                     "ignorenode 32768:32767/65536.32768\n",
+                                     "   Ignoring node: -32768:32767/0.-32768\n\r",
+                                     {32768, 32767, 0, 32768}},
+                      AddressLineRow{"IgnoreNodeEchoesNegativePartsAsWritten",
+                                     {},
+                                     "ignorenode -1:-2/-3\n",
+                                     "   Ignoring node: -1:-2/-3.0\n\r",
+                                     {65535, 65534, 65533, 0}},
+                      AddressLineRow{
+                          "AddNodeEchoesEveryPartSigned",
+                          {},
+                          "addnode 65535:32768/65535.40000\n",
+                          "   Adding node  : -1:-32768/-1.-25536 to non-Passthru areas.\n\r",
+                          {65535, 32768, 65535, 40000}}),
+    [](const ::testing::TestParamInfo<AddressLineRow>& row) { return row.param.name; });
 
 // ---------------------------------------------------------------------------
 // statfile

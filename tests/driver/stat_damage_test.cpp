@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../tool/scratch_file.hpp"
+#include "byte_pieces.hpp"
 #include "capture.hpp"
 #include "driver/run.hpp"
 #include "dump/dump_run.hpp"
@@ -19,19 +20,11 @@ namespace {
 
 using testing::address;
 using testing::capture;
+using testing::cut;
+using testing::operator+;
 using testing::ScratchFile;
 using testing::StatWriter;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes cut(Bytes bytes, std::size_t length) {
-    bytes.resize(length);
-    return bytes;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 struct DamageRow {
     const char* name;

@@ -10,6 +10,9 @@
 #   args                    the arguments after the options, one per line
 #                           (optional: no arguments, the default configuration)
 #   *.statdesc              statistics file descriptions, built by tarnwick-mkstat
+#   fixtures                inputs shared with other rows or cases, one per
+#                           line: a folder or a file under tests/e2e-fixtures/,
+#                           copied in first, the row's own files on top
 #   setup                   a bash script run first in the scratch folder
 #   expected_stdout, expected_stderr, expected_status
 #                           the default run (absent = empty, empty, 0);
@@ -51,6 +54,11 @@ read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 
 scratch=$(mktemp -d)
 trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+# shellcheck source-path=SCRIPTDIR source=../e2e-support/fixtures.sh
+source "$(dirname "$0")/../e2e-support/fixtures.sh"
+if [ -f "$row_dir/fixtures" ]; then
+    copy_fixtures "$row_dir/fixtures" "$scratch" || exit 2
+fi
 cp -R "$row_dir"/. "$scratch"/
 cd "$scratch" || exit 2
 [ -f expected_strict_stderr ] || cp expected_stderr expected_strict_stderr 2>/dev/null || : >expected_strict_stderr

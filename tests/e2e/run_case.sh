@@ -42,7 +42,10 @@
 #   strict_html       every HTML page of the case (its standard output when
 #                     that is a page, and the --format=html run's) must pass
 #                     tests/e2e-support/strict_html.py: html5lib's strict
-#                     parser, and no markup that came from a name
+#                     parser, and no markup that came from a name. Checked
+#                     when TARNWICK_STRICT_HTML=1 is in the environment: CMake
+#                     registers that run of the case apart (CASE.strict_html,
+#                     label real-parts), so the plain run needs no html5lib
 #   fixtures          inputs shared with other cases, one per line: a folder
 #                     or a file under tests/e2e-fixtures/. A folder's files
 #                     are copied in first, then the case's own files on top.
@@ -98,20 +101,10 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# shellcheck source-path=SCRIPTDIR source=../e2e-support/fixtures.sh
+source "$support_dir/fixtures.sh"
 if [ -f "$case_dir/fixtures" ]; then
-    fixture_root=$(dirname "$0")/../e2e-fixtures
-    while IFS= read -r fixture; do
-        [ -n "$fixture" ] || continue
-        if [ ! -e "$fixture_root/$fixture" ]; then
-            echo "--- no fixture $fixture in $fixture_root"
-            exit 2
-        fi
-        if [ -d "$fixture_root/$fixture" ]; then
-            cp -R "$fixture_root/$fixture"/. "$scratch"/ || exit 2
-        else
-            cp "$fixture_root/$fixture" "$scratch"/ || exit 2
-        fi
-    done <"$case_dir/fixtures"
+    copy_fixtures "$case_dir/fixtures" "$scratch" || exit 2
 fi
 cp -R "$case_dir"/. "$scratch"/
 cd "$scratch" || exit 2
@@ -293,7 +286,7 @@ html5lib_python() {
 }
 
 check_strict_html() {
-    [ -f strict_html ] || return 0
+    [ -f strict_html ] && [ "${TARNWICK_STRICT_HTML:-0}" = 1 ] || return 0
     local pages=() python
     head -n 1 actual_stdout | tr -d '\r' | grep -qx '<!doctype html>' && pages+=(actual_stdout)
     [ -f actual_html ] && pages+=(actual_html)

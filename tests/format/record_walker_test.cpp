@@ -11,6 +11,7 @@
 
 #include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
+#include "byte_pieces.hpp"
 #include "file_past_the_read_buffer.hpp"
 #include "stat_writer.hpp"
 #include "tool/open_for_reading.hpp"
@@ -26,15 +27,8 @@ using testing::walk_log;
 using Bytes = std::vector<std::uint8_t>;
 using Lines = std::vector<std::string>;
 
-Bytes cut(Bytes bytes, std::size_t length) {
-    bytes.resize(length);
-    return bytes;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing::cut;
+using testing::operator+;
 
 struct WalkCase {
     const char* name;

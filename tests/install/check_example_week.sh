@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR [BROWSER_CHECKS]
+# usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR
 # The shipped statistics files must be what the generator makes today, and
 # the shipped reports (text, JSON, CSV and HTML) what Tarnwick prints for them. A
 # cross build runs both programs through TARNWICK_EMULATOR; with
-# TARNWICK_TARGET=windows the reports come with CR LF line ends.
-# BROWSER_CHECKS, the folder of check_page.py, adds the HTML page's checks in
-# Chromium, and checks that the shipped report-1280.png and report-375.png
-# were taken of today's report.html (report-screenshots.sha256).
+# TARNWICK_TARGET=windows the reports come with CR LF line ends. The page's
+# checks in Chromium are check_example_page.sh's.
 set -u
-generator=$1 tarnwick=$2 examples=$3 browser_checks=${4:-}
+generator=$1 tarnwick=$2 examples=$3
 emulator=()
 read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 
@@ -46,19 +44,4 @@ check_report report.json --format=json
 check_report report.csv --format=csv
 check_report report.html --format=html
 
-# The page is checked in the browser. Screenshots differ a little from one
-# Chromium or font set to the next, so they are not compared pixel by pixel:
-# report-screenshots.sha256 says which report.html they were taken of.
-check_screenshots() {
-    local page=$scratch/screenshots/report.html
-    mkdir -p "$scratch/screenshots"
-    (cd "$examples" && LC_ALL=C "$tarnwick" --format=html tarnwick.cfg /f) >"$page" 2>/dev/null
-    /usr/bin/python3 "$browser_checks/check_page.py" "$page" \
-        --screenshot-dir "$scratch/screenshots" --name report || failed=1
-    if ! (cd "$examples" && sha256sum --quiet --check report-screenshots.sha256); then
-        echo "--- examples/report-*.png are not of today's report.html; retake them (see examples/README.md)"
-        failed=1
-    fi
-}
-[ -n "$browser_checks" ] && check_screenshots
 exit $failed

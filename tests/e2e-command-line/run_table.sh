@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs every row of a table of command lines as an end-to-end case, through
+# tests/e2e/run_case.sh, so that each row is compared byte for byte as a case
+# folder would be (its report again in JSON, CSV and HTML, the emulator of a
+# cross build, the skips of a target) at the cost of one ctest test.
+#
+# usage: run_table.sh PROGRAM MKSTAT TABLE_DIR VERSION
+#
+# TABLE_DIR holds:
+#   table        one row per line (# starts a comment line): the row's name,
+#                the expected exit status, the expected standard output and
+#                standard error (names of files in expected/, or - for
+#                empty), the fixtures (names under tests/e2e-fixtures/,
+#                comma-separated, or - for none), then the arguments,
+#                separated by blanks (none of them holds one)
+#   expected/    the expected outputs, one file for every row that expects it
+#   inputs/ROW/  the row's own files, copied into its case folder: inputs,
+#                or any other file of run_case.sh's case folder, such as
+#                stdout_target or skip_on_windows
+#
+# The status is 0 when no row failed and some row ran, 77 when every row was
+# skipped, 1 when a row failed; each row's result is written, a failed row's
+# with run_case.sh's account of it.
+set -u
+tarnwick=$1 mkstat=$2 table_dir=$3 version=$4
+run_case=$(cd "$(dirname "$0")/../e2e" && pwd)/run_case.sh
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Writes the case folder $scratch/ROW for one row of the table.
+make_case() {
+    local row=$1 status=$2 stdout=$3 stderr=$4 fixtures=$5 dir=$scratch/$1
+    shift 5
+    mkdir "$dir" || return 1
+    [ -d "$table_dir/inputs/$row" ] && { cp -R "$table_dir/inputs/$row"/. "$dir"/ || return 1; }
+    printf '%s\n' "$status" >"$dir/expected_status"
+    [ $# -gt 0 ] && printf '%s\n' "$@" >"$dir/args"
+    [ "$fixtures" = - ] || tr ',' '\n' <<<"$fixtures" >"$dir/fixtures"
+    local expected
+    for expected in "stdout:$stdout" "stderr:$stderr"; do
+        [ "${expected#*:}" = - ] && continue
+        if [ ! -f "$table_dir/expected/${expected#*:}" ]; then
+            echo "--- no expected/${expected#*:} in $table_dir"
+            return 1
+        fi
+        cp "$table_dir/expected/${expected#*:}" "$dir/expected_${expected%%:*}" || return 1
+    done
+}
+
+ran=0 failed=0
+while read -r row status stdout stderr fixtures arguments; do
+    [[ -z $row || $row == \#* ]] && continue
+    read -r -a args <<<"$arguments"
+    if ! output=$(make_case "$row" "$status" "$stdout" "$stderr" "$fixtures" "${args[@]}"); then
+        echo "FAIL $row: $output"
+        failed=1
+        continue
+    fi
+    output=$(bash "$run_case" "$tarnwick" "$mkstat" "$scratch/$row" "$version" 2>&1)
+    case $? in
+        0)
+            echo "ok   $row"
+            ran=1
+            ;;
+        77) echo "skip $row: $output" ;;
+        *)
+            echo "FAIL $row"
+            printf '%s\n' "$output"
+            failed=1
+            ;;
+    esac
+done <"$table_dir/table"
+
+[ $failed -eq 0 ] || exit 1
+[ $ran -eq 1 ] || exit 77

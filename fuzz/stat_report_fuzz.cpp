@@ -46,9 +46,11 @@ constexpr const char* setting_lines[] = {
 
 Settings fuzz_settings() {
     Settings settings;
-    testing::OutputCapture console;
-    for (const char* line : setting_lines)
-        handle_setting_piece(line, settings, Console(console.file()));
+    testing::OutputCapture capture;
+    const Console console(capture.file());
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    for (const char* line : setting_lines) handle_setting_piece(line, settings, reading);
     return settings;
 }
 

@@ -18,9 +18,7 @@ constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 // Windows editors write a UTF-8 byte-order mark before the first line.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-constexpr std::string_view separators = " \t\n\r,";
-
-bool is_separator(char c) { return separators.find(c) != std::string_view::npos; }
+bool is_separator(char c) { return setting_separators.find(c) != std::string_view::npos; }
 
 // The text a piece holds ends at a NUL byte, as a C string would.
 void hand_over(std::string& piece, Settings& settings, SettingsReading& reading) {
@@ -107,12 +105,6 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, Settings
     return SettingsStatus::ok;
 }
 
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console) {
-    Diagnostics diagnostics(console);
-    SettingsReading reading(console, diagnostics);
-    return read_setting_stream(file, settings, reading);
-}
-
 SettingsStatus read_settings(const char* file_name, Settings& settings, SettingsReading& reading) {
     settings.clear_filters();
 
@@ -128,12 +120,6 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, Settings
     reading.console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, banner_date);
     reading.console.note("\r\n");
     return read_setting_stream(file.get(), settings, reading);
-}
-
-SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
-    Diagnostics diagnostics(console);
-    SettingsReading reading(console, diagnostics);
-    return read_settings(file_name, settings, reading);
 }
 
 }  // namespace tarnwick

@@ -4,16 +4,10 @@
 
 #include "format/node_address.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/single_quoted.hpp"
 
 namespace tarnwick {
 namespace {
-
-std::string quoted(std::string_view text) {
-    std::string quote = "'";
-    quote.append(text);
-    quote += '\'';
-    return quote;
-}
 
 const char* keyword_of(WrittenFilter::List list) {
     switch (list) {
@@ -57,8 +51,8 @@ void report_ignored_arguments(const CommandLine& line, Diagnostics& diagnostics)
                             0,
                             Severity::error,
                             "argument-ignored",
-                            "argument " + quoted(arg) + " is ignored: only " + quoted(config) +
-                                " is read, one configuration a run",
+                            "argument " + single_quoted(arg) + " is ignored: only " +
+                                single_quoted(config) + " is read, one configuration a run",
                             {}});
     }
 }
@@ -66,7 +60,7 @@ void report_ignored_arguments(const CommandLine& line, Diagnostics& diagnostics)
 Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& filter) {
     const bool node = filter.list == WrittenFilter::List::ignored_node;
     const bool hub = filter.list == WrittenFilter::List::hub_area;
-    std::string message = std::string(keyword_of(filter.list)) + " " + quoted(filter.text) +
+    std::string message = std::string(keyword_of(filter.list)) + " " + single_quoted(filter.text) +
                           " matches no " + (node ? "node record" : "area") +
                           " in the statistics files read";
     if (hub) message += ": the counts it was to keep are dropped";

@@ -68,9 +68,13 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
 
 // Area names are nearly always written in capitals, and then the folded key
 // in the area's own slot (which never moves) holds the very bytes: only a
-// name with small letters takes a copy of its own (3 MiB over 200,000 areas).
+// name with small letters takes a copy of its own (3 MiB over 200,000 areas),
+// from the arena that holds the areas, never moved and freed with them.
 std::string_view TrafficTables::stored_name(const FoldedName& key, std::string_view name) {
-    return key.view() == name ? key.view() : names_.add(name);
+    if (key.view() == name) return key.view();
+    char* const copy = static_cast<char*>(arena_.allocate(name.size(), 1));
+    std::ranges::copy(name, copy);
+    return {copy, name.size()};
 }
 
 // Small areas are searched directly; larger ones through their index.

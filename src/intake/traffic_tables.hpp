@@ -15,7 +15,6 @@
 #include "intake/billed_node.hpp"
 #include "intake/count_overflows.hpp"
 #include "intake/folded_name.hpp"
-#include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/node_counters.hpp"
 #include "intake/position_index.hpp"
@@ -139,7 +138,8 @@ class TrafficTables {
 
     KeyedHash keyed_hash_;
     std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
-    // The areas and their node records live as long as the tables: they come
+    // The areas, their node records and the names that differ from their
+    // folded key live as long as the tables: they come
     // from a few large blocks, freed at once at the end, rather than one heap
     // block per area, each with its header and each freed on its own.
     // Declared first, freed last; every call that adds node records is given
@@ -147,7 +147,6 @@ class TrafficTables {
     // that a hub of many areas does not spend its time faulting in small pages.
     LargeBlockResource large_blocks_;
     std::pmr::monotonic_buffer_resource arena_{&large_blocks_};
-    NameStore names_;                           // names that differ from their folded key
     std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
     PositionIndex area_index_;                  // of areas_, by key
     AreaLookup* last_lookup_ = nullptr;         // of the area found last

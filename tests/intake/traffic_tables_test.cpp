@@ -125,6 +125,24 @@ TEST(TrafficTables, OneBilledNodePerAddressOverAllAreas) {
     EXPECT_EQ(tables.node_total_position(address("2:250/1")), std::nullopt);
 }
 
+// Enough names with small letters to fill several of the arena's blocks: each
+// keeps the bytes first read, after its source is gone and more areas came.
+TEST(TrafficTables, AreaNamesInSmallLettersOutliveTheirSourceAndNeverMove) {
+    TrafficTables tables;
+    std::vector<std::string_view> stored;
+    std::vector<std::string> originals;
+    for (std::size_t i = 0; i < 20000; ++i) {
+        std::string name = "area." + std::to_string(i) + std::string(i % 16, 'x');
+        stored.push_back(tables.find_or_add_area(name).entry().name);
+        originals.push_back(name);
+        name.assign(name.size(), '#');  // the source goes; the copy stays
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        ASSERT_EQ(stored[i], originals[i]) << i;
+        ASSERT_EQ(tables.find_or_add_area(originals[i]).entry().name.data(), stored[i].data());
+    }
+}
+
 TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
     TrafficTables tables;
     TrafficTables::AreaCursor a_cursor = tables.find_or_add_area("A");

@@ -12,7 +12,7 @@
 #include "format/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
-#include "intake/billed_node.hpp"
+#include "intake/billed_address.hpp"
 #include "intake/count_overflows.hpp"
 #include "intake/folded_name.hpp"
 #include "intake/newest_first.hpp"
@@ -25,7 +25,7 @@
 namespace tarnwick {
 
 /// The merged statistics: areas by name, their nodes by address, and one
-/// BilledNode per address met in any area. Records are never removed; every
+/// BilledAddress per address met in any area. Records are never removed; every
 /// list is walked newest first, which is the order of the report. The
 /// records hold traffic only; what finds them fast is kept here, beside them.
 class TrafficTables {
@@ -53,10 +53,10 @@ class TrafficTables {
         return counters.spilled() ? spills_[counters.spill_position()] : counters.in_place();
     }
 
-    /// Where the BilledNode of an address stands in creation order (0 for the
+    /// Where the BilledAddress of an address stands in creation order (0 for the
     /// first one created), or nothing: lets a caller keep figures of its own
-    /// per node in an array beside node_totals().
-    std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
+    /// per node in an array beside billed_addresses().
+    std::optional<std::size_t> billed_address_position(const NodeAddress& address) const;
 
     /// Marks a figure of these tables as held at the maximum: the run says so.
     void note_overflow(const CountOverflow& overflow) { overflows_.note(overflow); }
@@ -64,8 +64,8 @@ class TrafficTables {
 
     auto areas() { return NewestFirstOf<decltype(areas_), &AreaSlot::entry>(areas_); }
     auto areas() const { return NewestFirstOf<const decltype(areas_), &AreaSlot::entry>(areas_); }
-    auto node_totals() { return NewestFirst(node_totals_); }
-    auto node_totals() const { return NewestFirst(node_totals_); }
+    auto billed_addresses() { return NewestFirst(billed_addresses_); }
+    auto billed_addresses() const { return NewestFirst(billed_addresses_); }
 
   private:
     static constexpr std::uint32_t no_area = UINT32_MAX;
@@ -110,7 +110,7 @@ class TrafficTables {
     PositionIndex& node_index(AreaLookup& lookup);
     void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
-    std::uint32_t find_node_total_position(const NodeAddress& address) const;
+    std::uint32_t find_billed_address_position(const NodeAddress& address) const;
     void expect_nodes(AreaSlot& slot, std::size_t count);
 
     // Holds each count at the largest 64-bit value rather than wrapping; true
@@ -159,11 +159,11 @@ class TrafficTables {
     // A vector, not a deque: every new area node looks its address up here,
     // and a vector's element is one add away. Its records are few, one per
     // distinct address, so the copy a doubling holds for a moment is small.
-    std::vector<BilledNode> node_totals_;
-    // Of node_totals_, by address. The node hash is one to one (a product
+    std::vector<BilledAddress> billed_addresses_;
+    // Of billed_addresses_, by address. The node hash is one to one (a product
     // with an odd multiplier), so a slot's whole hash confirms a hit without
     // a read of the record: each new area node asks here.
-    HashPositionIndex node_total_index_;
+    HashPositionIndex billed_address_index_;
     CountOverflows overflows_;
 };
 
@@ -178,7 +178,7 @@ class TrafficTables::AreaCursor {
     /// Makes room in a new area for `count` node records that have been read.
     void expect_nodes(std::size_t count) { tables_->expect_nodes(*slot_, count); }
 
-    /// The node of this address, new or old; also makes sure a BilledNode
+    /// The node of this address, new or old; also makes sure a BilledAddress
     /// exists for it. The reference is valid until the next call that adds.
     AreaNode& find_or_add_node(const NodeAddress& address) {
         NodeRecords& nodes = slot_->entry.nodes;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "capture.hpp"
 #include "config/settings.hpp"
@@ -18,14 +19,19 @@ struct Outcome {
     SettingsStatus status{};
     std::string console;
     Settings settings;
+    std::vector<WrittenFilter> filters;  ///< as the reading kept them
 };
 
 Outcome read_config(std::string_view text) {
     Outcome outcome;
     testing::InputStream in(text);
-    testing::OutputCapture console;
-    outcome.status = read_setting_stream(in.file(), outcome.settings, Console(console.file()));
-    outcome.console = console.text();
+    testing::OutputCapture capture;
+    const Console console(capture.file());
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    outcome.status = read_setting_stream(in.file(), outcome.settings, reading);
+    outcome.filters = reading.filters;
+    outcome.console = capture.text();
     return outcome;
 }
 
@@ -37,40 +43,50 @@ bool same_names(const std::forward_list<NameItem>& a, const std::forward_list<Na
         a, b, [](const NameItem& x, const NameItem& y) { return x.name == y.name; });
 }
 
-bool same_settings(const Settings& a, const Settings& b) {
-    return std::ranges::equal(
-               a.ignored_nodes(), b.ignored_nodes(),
-               [](const AddressItem& x, const AddressItem& y) { return x.address == y.address; }) &&
-           same_names(a.ignored_areas(), b.ignored_areas()) &&
-           same_names(a.hub_areas(), b.hub_areas()) && same_names(a.stat_files(), b.stat_files()) &&
+bool same_filters(const std::vector<WrittenFilter>& a, const std::vector<WrittenFilter>& b) {
+    return std::ranges::equal(a, b, [](const WrittenFilter& x, const WrittenFilter& y) {
+        return x.list == y.list && x.text == y.text && x.address == y.address;
+    });
+}
+
+bool same_settings(const Outcome& one, const Outcome& other) {
+    const Settings& a = one.settings;
+    const Settings& b = other.settings;
+    return same_filters(one.filters, other.filters) && same_names(a.stat_files(), b.stat_files()) &&
            a.is_area_ignored(unlisted_area) == b.is_area_ignored(unlisted_area) &&
            a.is_hub_area(unlisted_area) == b.is_hub_area(unlisted_area) &&
            a.added_node() == b.added_node();
 }
 
 // A token never holds a separator, a comment or a NUL, and fits in one piece.
-void check_names(const std::forward_list<NameItem>& names) {
-    for (const NameItem& item : names) {
-        check(!item.name.empty(), "empty name");
-        check(item.name.size() < 119, "name longer than a piece");
-        check(item.name.find_first_of(std::string_view(" \t\n\r,;\0", 7)) == std::string::npos,
-              "separator, comment or NUL inside a name");
+void check_name(const std::string& name) {
+    check(!name.empty(), "empty name");
+    check(name.size() < 119, "name longer than a piece");
+    check(name.find_first_of(std::string_view(" \t\n\r,;\0", 7)) == std::string::npos,
+          "separator, comment or NUL inside a name");
+}
+
+void check_filter(const Settings& s, const WrittenFilter& filter) {
+    check_name(filter.text);
+    switch (filter.list) {
+        case WrittenFilter::List::hub_area:
+            check(s.is_hub_area(filter.text), "hub area not found");
+            break;
+        case WrittenFilter::List::ignored_area:
+            check(s.is_area_ignored(filter.text), "ignored area not found");
+            break;
+        case WrittenFilter::List::ignored_node:
+            check(s.is_node_ignored(filter.address), "ignored node not found");
+            break;
     }
 }
 
 void check_outcome(const Outcome& outcome) {
     const Settings& s = outcome.settings;
-    check_names(s.ignored_areas());
-    check_names(s.hub_areas());
-    check_names(s.stat_files());
+    for (const NameItem& item : s.stat_files()) check_name(item.name);
     check((outcome.status == SettingsStatus::ok) == !s.stat_files().empty(),
           "status disagrees with the statistics files named");
-    for (const NameItem& item : s.hub_areas())
-        check(s.is_hub_area(item.name), "hub area not found");
-    for (const NameItem& item : s.ignored_areas())
-        check(s.is_area_ignored(item.name), "ignored area not found");
-    for (const AddressItem& item : s.ignored_nodes())
-        check(s.is_node_ignored(item.address), "ignored node not found");
+    for (const WrittenFilter& filter : outcome.filters) check_filter(s, filter);
 }
 
 // Read as text: nothing after a Ctrl-Z counts and carriage returns never do.
@@ -89,12 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Outcome plain = read_config(as_text(bytes));
     check(outcome.status == plain.status && outcome.console == plain.console &&
-              same_settings(outcome.settings, plain.settings),
+              same_settings(outcome, plain),
           "Ctrl-Z or carriage returns changed the outcome");
 
     // One piece handed over directly, whatever its length and bytes.
     Settings settings;
-    testing::OutputCapture console;
-    handle_setting_piece(bytes, settings, Console(console.file()));
+    testing::OutputCapture capture;
+    const Console console(capture.file());
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    handle_setting_piece(bytes, settings, reading);
     return 0;
 }

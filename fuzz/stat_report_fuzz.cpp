@@ -46,9 +46,11 @@ constexpr const char* setting_lines[] = {
 
 Settings fuzz_settings() {
     Settings settings;
-    testing::OutputCapture console;
-    for (const char* line : setting_lines)
-        handle_setting_piece(line, settings, Console(console.file()));
+    testing::OutputCapture capture;
+    const Console console(capture.file());
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    for (const char* line : setting_lines) handle_setting_piece(line, settings, reading);
     return settings;
 }
 
@@ -66,8 +68,8 @@ void check_tables(TrafficTables& tables, const Settings& settings) {
         check(area.name.find('\0') == std::string::npos, "NUL inside an area name");
         check(names.insert(folded(area.name)).second, "two areas of the same name");
         for (const AreaNode& node : area.nodes) {
-            check(tables.node_total_position(node.address) == node.node_total,
-                  "area node without its BilledNode");
+            check(tables.billed_address_position(node.address) == node.node_total,
+                  "area node without its BilledAddress");
             check(!settings.is_node_ignored(node.address) || settings.is_hub_area(area.name) ||
                       node.address == settings.added_node(),
                   "ignored node counted outside a hub area");
@@ -143,7 +145,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     check(!reader.broken(), "CSV report breaks the quoting rules");
     while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
     check(area == areas_end, "CSV report lacks an area");
-    const auto totals = tables.node_totals();
+    const auto totals = tables.billed_addresses();
     check(node_totals == static_cast<std::size_t>(totals.end() - totals.begin()),
           "CSV node_total rows differ from the node totals");
 }

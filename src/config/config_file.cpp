@@ -18,9 +18,7 @@ constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
 // Windows editors write a UTF-8 byte-order mark before the first line.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-constexpr std::string_view separators = " \t\n\r,";
-
-bool is_separator(char c) { return separators.find(c) != std::string_view::npos; }
+bool is_separator(char c) { return setting_separators.find(c) != std::string_view::npos; }
 
 // The text a piece holds ends at a NUL byte, as a C string would.
 void hand_over(std::string& piece, Settings& settings, SettingsReading& reading) {
@@ -45,21 +43,17 @@ Finding cannot_open(const char* name, int error) {
     if (const std::string other = same_name_in_other_case(name); !other.empty()) {
         message += " ('" + other + "' differs only in letter case)";
     }
-    return {name,          0,       Severity::error,
-            "cannot-open", message, formatted("Error opening `%s'!\n\r", name),
-            true};
+    return Finding::error(name, 0, "cannot-open", message)
+        .with_console_line(formatted("Error opening `%s'!\n\r", name))
+        .ending_the_run();
 }
 
 // A read error ends the text as its end would, but the settings may then
 // lack lines: the report cannot be trusted.
 Finding unreadable_rest(const SettingsReading& reading, int error) {
-    return {reading.file_name,
-            reading.line,
-            Severity::error,
-            "config-read-error",
-            std::string("reading the configuration failed: ") + std::strerror(error) +
-                "; the lines after this one were not read",
-            {}};
+    return Finding::error(reading.file_name, reading.line, "config-read-error",
+                          std::string("reading the configuration failed: ") + std::strerror(error) +
+                              "; the lines after this one were not read");
 }
 
 }  // namespace
@@ -99,18 +93,13 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, Settings
     }
 
     if (settings.stat_files().empty()) {
-        reading.diagnostics.report({reading.file_name, 0, Severity::error, "no-statfile",
-                                    "no statfile line names a statistics file",
-                                    " ! No Statistics files specified.\r\n", true});
+        reading.diagnostics.report(Finding::error(reading.file_name, 0, "no-statfile",
+                                                  "no statfile line names a statistics file")
+                                       .with_console_line(" ! No Statistics files specified.\r\n")
+                                       .ending_the_run());
         return SettingsStatus::no_stat_files;
     }
     return SettingsStatus::ok;
-}
-
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console) {
-    Diagnostics diagnostics(console);
-    SettingsReading reading(console, diagnostics);
-    return read_setting_stream(file, settings, reading);
 }
 
 SettingsStatus read_settings(const char* file_name, Settings& settings, SettingsReading& reading) {
@@ -128,12 +117,6 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, Settings
     reading.console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, banner_date);
     reading.console.note("\r\n");
     return read_setting_stream(file.get(), settings, reading);
-}
-
-SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console) {
-    Diagnostics diagnostics(console);
-    SettingsReading reading(console, diagnostics);
-    return read_settings(file_name, settings, reading);
 }
 
 }  // namespace tarnwick

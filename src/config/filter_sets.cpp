@@ -1,19 +1,8 @@
 #include "config/filter_sets.hpp"
 
-#include <algorithm>
-
 #include "tool/ascii_case.hpp"
 
 namespace tarnwick {
-namespace {
-
-std::string folded(std::string_view name) {
-    std::string text(name);
-    std::ranges::transform(text, text.begin(), fold_ascii);
-    return text;
-}
-
-}  // namespace
 
 FilterSets::FilterSets(const HashKey& key)
     : ignored_areas_(0, Hash{KeyedHash(key)}),
@@ -24,9 +13,11 @@ void FilterSets::add_ignored_node(const NodeAddress& address) {
     ignored_nodes_.insert(address_key(address));
 }
 
-void FilterSets::add_ignored_area(std::string_view name) { ignored_areas_.insert(folded(name)); }
+void FilterSets::add_ignored_area(std::string_view name) {
+    ignored_areas_.insert(folded_ascii(name));
+}
 
-void FilterSets::add_hub_area(std::string_view name) { hub_areas_.insert(folded(name)); }
+void FilterSets::add_hub_area(std::string_view name) { hub_areas_.insert(folded_ascii(name)); }
 
 void FilterSets::clear() {
     ignored_areas_.clear();
@@ -40,7 +31,7 @@ bool FilterSets::node_ignored(const NodeAddress& address) const {
 
 // Most runs name no area at all: then no name is folded.
 bool FilterSets::holds(const NameSet& names, std::string_view name) {
-    return !names.empty() && names.contains(folded(name));
+    return !names.empty() && names.contains(folded_ascii(name));
 }
 
 bool FilterSets::area_ignored(std::string_view name) const { return holds(ignored_areas_, name); }

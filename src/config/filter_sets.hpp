@@ -27,6 +27,7 @@ class FilterSets {
     void clear();
 
     bool node_ignored(const NodeAddress& address) const;
+    bool any_ignored_node() const { return !ignored_nodes_.empty(); }
     bool area_ignored(std::string_view name) const;
     bool hub_area(std::string_view name) const;
 

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "config/setting_keywords.hpp"
 #include "tool/ascii_case.hpp"
 
 namespace tarnwick {
@@ -29,10 +30,10 @@ std::string_view suggested_keyword(std::string_view token) {
     constexpr std::size_t most_edits = 2;
     std::string_view nearest;
     std::size_t nearest_distance = most_edits + 1;
-    for (const std::string_view keyword : setting_keywords) {
-        const std::size_t distance = edit_distance(token, keyword);
+    for (const SettingKeyword& entry : setting_keywords) {
+        const std::size_t distance = edit_distance(token, entry.keyword);
         if (distance < nearest_distance) {
-            nearest = keyword;
+            nearest = entry.keyword;
             nearest_distance = distance;
         }
     }

@@ -5,21 +5,21 @@
 #include "config/address_parser.hpp"
 #include "config/address_shape.hpp"
 #include "config/keyword_suggestion.hpp"
+#include "config/setting_keywords.hpp"
 #include "config/settings.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/single_quoted.hpp"
 
 namespace tarnwick {
 namespace {
 
-constexpr std::string_view separators = " \t\n\r,";
-
 std::vector<std::string> split_tokens(std::string_view text) {
     std::vector<std::string> tokens;
-    std::size_t start = text.find_first_not_of(separators);
+    std::size_t start = text.find_first_not_of(setting_separators);
     while (start != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(separators, start);
+        const std::size_t end = text.find_first_of(setting_separators, start);
         tokens.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
+        start = text.find_first_not_of(setting_separators, end);
     }
     return tokens;
 }
@@ -38,27 +38,23 @@ std::string echo_form(const NodeAddress& a) {
                      as_signed(a.point));
 }
 
-// Built by appending: g++ 12 at -O3 misreads "'" + std::string as an overlapping copy.
-std::string quoted(std::string_view text) {
-    std::string quote = "'";
-    quote.append(text);
-    quote += '\'';
-    return quote;
-}
-
 std::string quoted_list(const std::vector<std::string>& tokens) {
     std::string list;
     for (const std::string& token : tokens) {
         if (!list.empty()) list += ' ';
-        list += quoted(token);
+        list += single_quoted(token);
     }
     return list;
 }
 
 void report(SettingsReading& reading, Severity severity, const char* kind, std::string message,
             std::string console_line = {}) {
-    reading.diagnostics.report({reading.file_name, reading.line, severity, kind, std::move(message),
-                                std::move(console_line)});
+    reading.diagnostics.report({.file = reading.file_name,
+                                .line = reading.line,
+                                .severity = severity,
+                                .kind = kind,
+                                .message = std::move(message),
+                                .console_line = std::move(console_line)});
 }
 
 bool is_all(const std::string& token) { return equal_ignoring_ascii_case(token, "all"); }
@@ -71,18 +67,36 @@ bool check_address(const std::string& token, const NodeAddress& became, const ch
                    SettingsReading& reading) {
     if (!parses_whole(token)) {
         report(reading, Severity::error, "address-not-whole",
-               "address " + quoted(token) + " does not parse whole: " + role + " " +
+               "address " + single_quoted(token) + " does not parse whole: " + role + " " +
                    echo_form(became));
         return true;
     }
     if (became.zone == 0) {
         const bool gives_zone = token.find(':') != std::string::npos;
         report(reading, Severity::error, "address-without-zone",
-               "address " + quoted(token) + (gives_zone ? " has zone 0: " : " gives no zone: ") +
-                   role + " " + echo_form(became) + ", in zone 0");
+               "address " + single_quoted(token) +
+                   (gives_zone ? " has zone 0: " : " gives no zone: ") + role + " " +
+                   echo_form(became) + ", in zone 0");
         return true;
     }
     return false;
+}
+
+// A filter goes into the set that answers for it, and as written into the
+// reading, for the findings about it.
+void add_filter(WrittenFilter filter, Settings& settings, SettingsReading& reading) {
+    switch (filter.list) {
+        case WrittenFilter::List::ignored_node:
+            settings.add_ignored_node(filter.address);
+            break;
+        case WrittenFilter::List::ignored_area:
+            settings.add_ignored_area(filter.text);
+            break;
+        case WrittenFilter::List::hub_area:
+            settings.add_hub_area(filter.text);
+            break;
+    }
+    reading.filters.push_back(std::move(filter));
 }
 
 // Each address takes the parts it doesn't give from the one before it on the line.
@@ -92,9 +106,8 @@ void ignore_nodes(const Arguments& args, Settings& settings, SettingsReading& re
         parse_address(token.c_str(), working);
         print_address(reading.console, "   Ignoring node: %d:%d/%d.%d\n\r", working);
         const bool told = check_address(token, working, "the ignored node is", reading);
-        settings.add_ignored_node(working);
-        reading.filters.push_back(
-            {WrittenFilter::List::ignored_node, token, working, reading.line, told});
+        add_filter({WrittenFilter::List::ignored_node, token, working, reading.line, told},
+                   settings, reading);
     }
 }
 
@@ -106,14 +119,17 @@ void add_area_filters(const Arguments& args, WrittenFilter::List list, Settings&
             hub ? settings.hub_all_areas() : settings.ignore_all_areas();
             continue;
         }
-        if (hub) {
-            settings.add_hub_area(token);
-            reading.console.note("   Hubbing Area : %s\r\n", token.c_str());
-        } else {
-            settings.add_ignored_area(token);
-        }
-        reading.filters.push_back({list, token, {}, reading.line, false});
+        if (hub) reading.console.note("   Hubbing Area : %s\r\n", token.c_str());
+        add_filter({list, token, {}, reading.line, false}, settings, reading);
     }
+}
+
+void ignore_areas(const Arguments& args, Settings& settings, SettingsReading& reading) {
+    add_area_filters(args, WrittenFilter::List::ignored_area, settings, reading);
+}
+
+void hub_areas(const Arguments& args, Settings& settings, SettingsReading& reading) {
+    add_area_filters(args, WrittenFilter::List::hub_area, settings, reading);
 }
 
 // What a check says of an addnode line beyond its address: only the first
@@ -150,8 +166,8 @@ void set_added_node(const Arguments& args, Settings& settings, SettingsReading& 
         check_address(args.front(), node, "the added node is", reading);
     } else {
         report(reading, Severity::error, "addnode-adds-nothing",
-               "addnode " + quoted(args.front()) + " leaves the added node at " + echo_form(node) +
-                   ": zone 0 adds nothing");
+               "addnode " + single_quoted(args.front()) + " leaves the added node at " +
+                   echo_form(node) + ": zone 0 adds nothing");
     }
 }
 
@@ -162,29 +178,22 @@ void add_stat_files(const Arguments& args, Settings& settings, SettingsReading& 
     }
 }
 
-bool is_keyword(std::string_view token) {
-    for (const std::string_view keyword : setting_keywords) {
-        if (equal_ignoring_ascii_case(token, keyword)) return true;
-    }
-    return false;
-}
-
 // The rest of a line past 119 characters is read as a line of its own.
 void report_long_line_rest(const Arguments& tokens, bool split, SettingsReading& reading) {
     std::string message = "line longer than 119 characters: from column " +
                           std::to_string(reading.column) + " on it is read as a line of its own";
     if (split) message += ", a name across the cut split in two";
-    message += ", " + quoted(tokens.front()) + " read as its keyword";
-    if (!is_keyword(tokens.front()) && tokens.size() > 1) {
+    message += ", " + single_quoted(tokens.front()) + " read as its keyword";
+    if (find_setting_keyword(tokens.front()) == nullptr && tokens.size() > 1) {
         message += " and " + quoted_list(Arguments(tokens.begin() + 1, tokens.end())) + " lost";
     }
     report(reading, Severity::error, "long-line", message);
 }
 
 void report_unknown_keyword(const std::string& keyword, SettingsReading& reading) {
-    std::string message = "unknown keyword " + quoted(keyword);
+    std::string message = "unknown keyword " + single_quoted(keyword);
     if (const std::string_view nearest = suggested_keyword(keyword); !nearest.empty()) {
-        message += "; did you mean " + quoted(nearest) + "?";
+        message += "; did you mean " + single_quoted(nearest) + "?";
     }
     report(reading, Severity::error, "unknown-keyword", message,
            formatted("Invalid keyword in config file: `%s'\n\r", keyword.c_str()));
@@ -192,9 +201,24 @@ void report_unknown_keyword(const std::string& keyword, SettingsReading& reading
 
 }  // namespace
 
+const std::array<SettingKeyword, 5> setting_keywords = {{
+    {"ignorenode", ignore_nodes},
+    {"ignorearea", ignore_areas},
+    {"hubarea", hub_areas},
+    {"addnode", set_added_node},
+    {"statfile", add_stat_files},
+}};
+
+const SettingKeyword* find_setting_keyword(std::string_view token) {
+    for (const SettingKeyword& entry : setting_keywords) {
+        if (equal_ignoring_ascii_case(token, entry.keyword)) return &entry;
+    }
+    return nullptr;
+}
+
 void handle_setting_piece(std::string_view piece, Settings& settings, SettingsReading& reading) {
     const bool split = reading.cut_inside_token && !piece.empty() &&
-                       separators.find(piece.front()) == std::string_view::npos;
+                       setting_separators.find(piece.front()) == std::string_view::npos;
     piece = piece.substr(0, piece.find(';'));
     Arguments tokens = split_tokens(piece);
     if (tokens.empty()) return;
@@ -203,25 +227,11 @@ void handle_setting_piece(std::string_view piece, Settings& settings, SettingsRe
     const Arguments args(std::make_move_iterator(tokens.begin() + 1),
                          std::make_move_iterator(tokens.end()));
 
-    if (equal_ignoring_ascii_case(keyword, "ignorenode")) {
-        ignore_nodes(args, settings, reading);
-    } else if (equal_ignoring_ascii_case(keyword, "ignorearea")) {
-        add_area_filters(args, WrittenFilter::List::ignored_area, settings, reading);
-    } else if (equal_ignoring_ascii_case(keyword, "hubarea")) {
-        add_area_filters(args, WrittenFilter::List::hub_area, settings, reading);
-    } else if (equal_ignoring_ascii_case(keyword, "addnode")) {
-        set_added_node(args, settings, reading);
-    } else if (equal_ignoring_ascii_case(keyword, "statfile")) {
-        add_stat_files(args, settings, reading);
+    if (const SettingKeyword* entry = find_setting_keyword(keyword)) {
+        entry->handle(args, settings, reading);
     } else {
         report_unknown_keyword(keyword, reading);
     }
-}
-
-void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console) {
-    Diagnostics diagnostics(console);
-    SettingsReading reading(console, diagnostics);
-    handle_setting_piece(piece, settings, reading);
 }
 
 }  // namespace tarnwick

@@ -22,23 +22,18 @@ struct NameItem {
     std::uint64_t line = 0;  ///< where the configuration names it; 0: not from a file
 };
 
-/// One ignored node.
-struct AddressItem {
-    NodeAddress address;
-};
-
-/// The run's configuration. Every list grows at its head, so it is walked
-/// newest first; nothing is de-duplicated. Each filter list is filled together
-/// with the hash set that answers its predicate, so that the two never
-/// disagree; the lists keep the names as written, the sets answer the lookups.
+/// The run's configuration. The statistics files grow at the list's head,
+/// so they are walked newest first; nothing is de-duplicated. The filters are
+/// kept only as the sets that answer their predicates; how each was written
+/// is the reading's (SettingsReading::filters), for the findings about it.
 class Settings {
   public:
-    void add_ignored_node(const NodeAddress& address);
-    void add_ignored_area(std::string name);
-    void add_hub_area(std::string name);
+    void add_ignored_node(const NodeAddress& address) { filters_.add_ignored_node(address); }
+    void add_ignored_area(std::string_view name) { filters_.add_ignored_area(name); }
+    void add_hub_area(std::string_view name) { filters_.add_hub_area(name); }
     void ignore_all_areas() { ignore_all_areas_ = true; }
     void hub_all_areas() { hub_all_areas_ = true; }
-    /// Empties the three filter lists and clears the two all-flags.
+    /// Empties the three filter sets and clears the two all-flags.
     void clear_filters();
 
     void add_stat_file(std::string name, std::uint64_t line = 0) {
@@ -46,9 +41,6 @@ class Settings {
     }
     void set_added_node(const NodeAddress& address) { added_node_ = address; }
 
-    const std::forward_list<AddressItem>& ignored_nodes() const { return ignored_nodes_; }
-    const std::forward_list<NameItem>& ignored_areas() const { return ignored_areas_; }
-    const std::forward_list<NameItem>& hub_areas() const { return hub_areas_; }
     /// The statistics files, the last named first.
     const std::forward_list<NameItem>& stat_files() const { return stat_files_; }
     /// Zone 0 means no node is added.
@@ -56,17 +48,16 @@ class Settings {
 
     bool is_area_ignored(std::string_view area_name) const;
     bool is_hub_area(std::string_view area_name) const;
-    bool is_node_ignored(const NodeAddress& address) const;
+    bool is_node_ignored(const NodeAddress& address) const {
+        return filters_.node_ignored(address);
+    }
     /// False on most hubs, which then ask nothing per node record.
-    bool any_ignored_node() const { return !ignored_nodes_.empty(); }
+    bool any_ignored_node() const { return filters_.any_ignored_node(); }
 
   private:
-    std::forward_list<AddressItem> ignored_nodes_;
-    std::forward_list<NameItem> ignored_areas_;
     bool ignore_all_areas_ = false;
-    std::forward_list<NameItem> hub_areas_;
     bool hub_all_areas_ = false;
-    FilterSets filter_sets_;
+    FilterSets filters_;
     NodeAddress added_node_;
     std::forward_list<NameItem> stat_files_;
 };
@@ -106,16 +97,15 @@ struct SettingsReading {
 /// Reads the configuration file (the default name when `file_name` is null),
 /// echoing what it takes on the console and reporting each problem once.
 SettingsStatus read_settings(const char* file_name, Settings& settings, SettingsReading& reading);
-/// The same with the default console's channel.
-SettingsStatus read_settings(const char* file_name, Settings& settings, const Console& console);
 
 /// Reads configuration text from an open stream: pieces, keywords, echoes and
 /// the final check that a statistics file was named. Used by read_settings.
 SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, SettingsReading& reading);
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, const Console& console);
+
+/// What separates the tokens of a configuration line.
+inline constexpr std::string_view setting_separators = " \t\n\r,";
 
 /// Interprets one piece of at most 119 characters.
 void handle_setting_piece(std::string_view piece, Settings& settings, SettingsReading& reading);
-void handle_setting_piece(std::string_view piece, Settings& settings, const Console& console);
 
 }  // namespace tarnwick

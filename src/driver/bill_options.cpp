@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
-#include "config/address_parser.hpp"
+#include "config/address_shape.hpp"
 #include "format/node_address.hpp"
 
 namespace tarnwick {
@@ -18,29 +19,7 @@ bool all_digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Digits that fit one part of an address, 0 to 65535.
-bool is_address_part(std::string_view text) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return all_digits(text) && error == std::errc{} && end == text.data() + text.size() &&
-           value <= 65535;
-}
-
 }  // namespace
-
-bool is_full_address(std::string_view text) {
-    const auto colon = text.find(':');
-    const auto slash = text.find('/');
-    if (colon == std::string_view::npos || slash == std::string_view::npos || slash < colon) {
-        return false;
-    }
-    const std::string_view node_part = text.substr(slash + 1);
-    const auto dot = node_part.find('.');
-    return is_address_part(text.substr(0, colon)) &&
-           is_address_part(text.substr(colon + 1, slash - colon - 1)) &&
-           is_address_part(node_part.substr(0, dot)) &&
-           (dot == std::string_view::npos || is_address_part(node_part.substr(dot + 1)));
-}
 
 std::string parse_bill_amount(std::string_view text, BillOptions& options) {
     options.asked = true;
@@ -80,16 +59,15 @@ std::string parse_bill_weight(std::string_view text, BillOptions& options) {
 
 std::string parse_bill_exclusion(std::string_view text, BillOptions& options) {
     if (!options.detail) options.detail = "--bill-exclude";
-    if (!is_full_address(text)) {
+    const std::optional<NodeAddress> address = full_address(text);
+    if (!address) {
         return "invalid node address '" + std::string(text) +
                "' (use zone:net/node or zone:net/node.point)";
     }
-    NodeAddress address;
-    parse_address(std::string(text).c_str(), address);
     // Excluded twice is excluded once: the report lists each address once.
     auto& excluded = options.request.excluded;
-    if (std::find(excluded.begin(), excluded.end(), address) == excluded.end()) {
-        excluded.push_back(address);
+    if (std::find(excluded.begin(), excluded.end(), *address) == excluded.end()) {
+        excluded.push_back(*address);
     }
     return {};
 }

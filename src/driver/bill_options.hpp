@@ -15,10 +15,6 @@ struct BillOptions {
     BillRequest request;
 };
 
-/// zone:net/node or zone:net/node.point, every part given: the configuration's
-/// parser takes odd text without complaint, so the shape is checked first.
-bool is_full_address(std::string_view text);
-
 /// Each parser takes an option's value into `options` and returns what was
 /// wrong with it, one line, or nothing.
 std::string parse_bill_amount(std::string_view text, BillOptions& options);

@@ -30,14 +30,11 @@ HeldCount held_count(const CountOverflow& overflow) {
 
 Finding count_overflow(const CountOverflow& overflow, const std::string& config_name) {
     const HeldCount held = held_count(overflow);
-    return {
-        config_name,
-        0,
-        Severity::error,
-        "count-overflow",
-        "count overflow in " + held.message +
-            ": held at the largest 64-bit value, which the report shows instead of the true sum",
-        " ! Count overflow in " + held.console + ": held at the maximum!\n\r"};
+    return Finding::error(config_name, 0, "count-overflow",
+                          "count overflow in " + held.message +
+                              ": held at the largest 64-bit value, which the report shows "
+                              "instead of the true sum")
+        .with_console_line(" ! Count overflow in " + held.console + ": held at the maximum!\n\r");
 }
 
 }  // namespace tarnwick

@@ -1,8 +1,9 @@
 #include "driver/post_options.hpp"
 
 #include <charconv>
+#include <optional>
 
-#include "config/address_parser.hpp"
+#include "config/address_shape.hpp"
 #include "post/limits.hpp"
 
 namespace tarnwick {
@@ -42,13 +43,12 @@ std::string parse_post_area(std::string_view text, PostOptions& options) {
 
 std::string parse_post_from(std::string_view text, PostOptions& options) {
     needs_packet("--from", options);
-    if (!is_full_address(text)) {
+    const std::optional<NodeAddress> address = full_address(text);
+    if (!address) {
         return "invalid --from address '" + std::string(text) +
                "' (the hub's full address: zone:net/node or zone:net/node.point)";
     }
-    NodeAddress address;
-    parse_address(std::string(text).c_str(), address);
-    options.from = address;
+    options.from = *address;
     return {};
 }
 

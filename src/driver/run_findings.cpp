@@ -5,16 +5,10 @@
 #include "driver/count_overflow_findings.hpp"
 #include "format/node_address.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/single_quoted.hpp"
 
 namespace tarnwick {
 namespace {
-
-std::string quoted(std::string_view text) {
-    std::string quote = "'";
-    quote.append(text);
-    quote += '\'';
-    return quote;
-}
 
 const char* keyword_of(WrittenFilter::List list) {
     switch (list) {
@@ -51,8 +45,8 @@ void report_ignored_arguments(const CommandLine& line, Diagnostics& diagnostics)
     const char* config = line.config_name != nullptr ? line.config_name : default_config_name;
     for (const char* arg : line.ignored_arguments) {
         diagnostics.report(Finding::error(command_line_place, 0, "argument-ignored",
-                                          "argument " + quoted(arg) + " is ignored: only " +
-                                              quoted(config) +
+                                          "argument " + single_quoted(arg) + " is ignored: only " +
+                                              single_quoted(config) +
                                               " is read, one configuration a run"));
     }
 }
@@ -60,7 +54,7 @@ void report_ignored_arguments(const CommandLine& line, Diagnostics& diagnostics)
 Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& filter) {
     const bool node = filter.list == WrittenFilter::List::ignored_node;
     const bool hub = filter.list == WrittenFilter::List::hub_area;
-    std::string message = std::string(keyword_of(filter.list)) + " " + quoted(filter.text) +
+    std::string message = std::string(keyword_of(filter.list)) + " " + single_quoted(filter.text) +
                           " matches no " + (node ? "node record" : "area") +
                           " in the statistics files read";
     if (hub) message += ": the counts it was to keep are dropped";

@@ -10,6 +10,7 @@
 
 #include "tool/file_identity.hpp"
 #include "tool/keyed_hash.hpp"
+#include "tool/single_quoted.hpp"
 
 namespace tarnwick {
 namespace {
@@ -41,8 +42,6 @@ class FirstNamings {
     std::unordered_map<std::string, const NameItem*, Hash> by_text_{0, hash_};
 };
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
 // A relative name is taken from the current folder; a cron job starts
 // elsewhere than the folder of the configuration, where the file may lie.
 std::string beside_the_configuration(const std::string& name, const std::string& config_name) {
@@ -54,7 +53,7 @@ std::string beside_the_configuration(const std::string& name, const std::string&
     if (!std::filesystem::exists(beside, error)) return {};
     // With '/' on every system, as the names in configurations are written.
     return " (names are taken from the current folder, not the configuration's: " +
-           quoted(beside.generic_string()) + " exists)";
+           single_quoted(beside.generic_string()) + " exists)";
 }
 
 }  // namespace
@@ -69,8 +68,8 @@ std::vector<const NameItem*> stat_files_as_named(const Settings& settings) {
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error) {
     const std::string reason = std::strerror(error);
     return Finding::error(config_name, file.line, "cannot-open-stat-file",
-                          "cannot open statistics file " + quoted(file.name) + ": " + reason +
-                              beside_the_configuration(file.name, config_name))
+                          "cannot open statistics file " + single_quoted(file.name) + ": " +
+                              reason + beside_the_configuration(file.name, config_name))
         .with_console_line(
             formatted(" ! Unable to open statistics file (%s) for read!\n\r", file.name.c_str()));
 }
@@ -97,11 +96,11 @@ void report_repeated_stat_files(const Settings& settings, const std::string& con
     for (const NameItem* item : stat_files_as_named(settings)) {
         const NameItem* const earlier = first.earlier(*item);
         if (earlier == item) continue;
-        diagnostics.report(
-            Finding::error(config_name, item->line, "stat-file-repeated",
-                           "statistics file " + quoted(item->name) + " is named again (line " +
-                               std::to_string(earlier->line) + " named it as " +
-                               quoted(earlier->name) + "): its counts would be read twice"));
+        diagnostics.report(Finding::error(
+            config_name, item->line, "stat-file-repeated",
+            "statistics file " + single_quoted(item->name) + " is named again (line " +
+                std::to_string(earlier->line) + " named it as " + single_quoted(earlier->name) +
+                "): its counts would be read twice"));
     }
 }
 

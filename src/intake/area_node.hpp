@@ -18,7 +18,8 @@ namespace tarnwick {
 struct AreaNode {
     NodeAddress address;
     NodeCounters counters;
-    std::uint32_t node_total = 0;  ///< position of its BilledNode among the tables' node totals
+    /// Position of its BilledAddress among the tables' billed addresses: its NODE TOTALS row.
+    std::uint32_t node_total = 0;
 };
 
 static_assert(sizeof(AreaNode) == 20, "the node record stays at 20 bytes");

@@ -68,9 +68,13 @@ std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view
 
 // Area names are nearly always written in capitals, and then the folded key
 // in the area's own slot (which never moves) holds the very bytes: only a
-// name with small letters takes a copy of its own (3 MiB over 200,000 areas).
+// name with small letters takes a copy of its own (3 MiB over 200,000 areas),
+// from the arena that holds the areas, never moved and freed with them.
 std::string_view TrafficTables::stored_name(const FoldedName& key, std::string_view name) {
-    return key.view() == name ? key.view() : names_.add(name);
+    if (key.view() == name) return key.view();
+    char* const copy = static_cast<char*>(arena_.allocate(name.size(), 1));
+    std::ranges::copy(name, copy);
+    return {copy, name.size()};
 }
 
 // Small areas are searched directly; larger ones through their index.
@@ -97,20 +101,20 @@ std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
                                            const NodeAddress& address) {
     auto& nodes = area.nodes;
     make_node_index_room(lookup, nodes.size() + 1);
-    const std::uint32_t known_total = find_node_total_position(address);
+    const std::uint32_t known_total = find_billed_address_position(address);
     const bool new_total = known_total == PositionIndex::none;
-    if (new_total) node_total_index_.make_room(node_total_index_.size() + 1);
+    if (new_total) billed_address_index_.make_room(billed_address_index_.size() + 1);
     // The address was just looked up: the node keeps where its total stands.
-    const std::uint32_t total = new_total ? as_index(node_totals_.size()) : known_total;
+    const std::uint32_t total = new_total ? as_index(billed_addresses_.size()) : known_total;
     nodes.push_back(AreaNode{address, {}, total}, arena_);
     if (new_total) {
         try {
-            node_totals_.push_back(BilledNode{address});
+            billed_addresses_.push_back(BilledAddress{address});
         } catch (...) {
             nodes.pop_back();
             throw;
         }
-        node_total_index_.add(node_hash(address), as_index(node_totals_.size() - 1));
+        billed_address_index_.add(node_hash(address), as_index(billed_addresses_.size() - 1));
     }
     index_new_node(area, lookup);
     return as_index(nodes.size() - 1);
@@ -151,8 +155,8 @@ void TrafficTables::expect_nodes(AreaSlot& slot, std::size_t count) {
     node_index(slot.lookup).reserve(count);
 }
 
-std::uint32_t TrafficTables::find_node_total_position(const NodeAddress& address) const {
-    return node_total_index_.find_by_hash(node_hash(address));
+std::uint32_t TrafficTables::find_billed_address_position(const NodeAddress& address) const {
+    return billed_address_index_.find_by_hash(node_hash(address));
 }
 
 // The pair is copied out before the node changes: a failed allocation
@@ -168,8 +172,9 @@ bool TrafficTables::add_spilled(AreaNode& node, std::uint64_t msgs, std::uint64_
     return msgs_held || bytes_held;
 }
 
-std::optional<std::size_t> TrafficTables::node_total_position(const NodeAddress& address) const {
-    const std::uint32_t found = find_node_total_position(address);
+std::optional<std::size_t> TrafficTables::billed_address_position(
+    const NodeAddress& address) const {
+    const std::uint32_t found = find_billed_address_position(address);
     if (found == PositionIndex::none) return std::nullopt;
     return found;
 }

@@ -13,10 +13,9 @@
 #include "format/node_address.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
-#include "intake/billed_node.hpp"
+#include "intake/billed_address.hpp"
 #include "intake/count_overflows.hpp"
 #include "intake/folded_name.hpp"
-#include "intake/name_store.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/node_counters.hpp"
 #include "intake/position_index.hpp"
@@ -27,7 +26,7 @@
 namespace tarnwick {
 
 /// The merged statistics: areas by name, their nodes by address, and one
-/// BilledNode per address met in any area. Records are never removed; every
+/// BilledAddress per address met in any area. Records are never removed; every
 /// list is walked newest first, which is the order of the report. The
 /// records hold traffic only; what finds them fast is kept here, beside them.
 class TrafficTables {
@@ -55,10 +54,10 @@ class TrafficTables {
         return counters.spilled() ? spills_[counters.spill_position()] : counters.in_place();
     }
 
-    /// Where the BilledNode of an address stands in creation order (0 for the
+    /// Where the BilledAddress of an address stands in creation order (0 for the
     /// first one created), or nothing: lets a caller keep figures of its own
-    /// per node in an array beside node_totals().
-    std::optional<std::size_t> node_total_position(const NodeAddress& address) const;
+    /// per node in an array beside billed_addresses().
+    std::optional<std::size_t> billed_address_position(const NodeAddress& address) const;
 
     /// Marks a figure of these tables as held at the maximum: the run says so.
     void note_overflow(const CountOverflow& overflow) { overflows_.note(overflow); }
@@ -75,8 +74,8 @@ class TrafficTables {
 
     auto areas() { return NewestFirstOf<decltype(areas_), &AreaSlot::entry>(areas_); }
     auto areas() const { return NewestFirstOf<const decltype(areas_), &AreaSlot::entry>(areas_); }
-    auto node_totals() { return NewestFirst(node_totals_); }
-    auto node_totals() const { return NewestFirst(node_totals_); }
+    auto billed_addresses() { return NewestFirst(billed_addresses_); }
+    auto billed_addresses() const { return NewestFirst(billed_addresses_); }
 
   private:
     static constexpr std::uint32_t no_area = UINT32_MAX;
@@ -121,7 +120,7 @@ class TrafficTables {
     PositionIndex& node_index(AreaLookup& lookup);
     void make_node_index_room(AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
-    std::uint32_t find_node_total_position(const NodeAddress& address) const;
+    std::uint32_t find_billed_address_position(const NodeAddress& address) const;
     void expect_nodes(AreaSlot& slot, std::size_t count);
 
     // Holds each count at the largest 64-bit value rather than wrapping; true
@@ -149,7 +148,8 @@ class TrafficTables {
 
     KeyedHash keyed_hash_;
     std::uint64_t node_hash_multiplier_;  ///< odd, drawn from the key
-    // The areas and their node records live as long as the tables: they come
+    // The areas, their node records and the names that differ from their
+    // folded key live as long as the tables: they come
     // from a few large blocks, freed at once at the end, rather than one heap
     // block per area, each with its header and each freed on its own.
     // Declared first, freed last; every call that adds node records is given
@@ -157,7 +157,6 @@ class TrafficTables {
     // that a hub of many areas does not spend its time faulting in small pages.
     LargeBlockResource large_blocks_;
     std::pmr::monotonic_buffer_resource arena_{&large_blocks_};
-    NameStore names_;                           // names that differ from their folded key
     std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
     PositionIndex area_index_;                  // of areas_, by key
     AreaLookup* last_lookup_ = nullptr;         // of the area found last
@@ -170,11 +169,11 @@ class TrafficTables {
     // A vector, not a deque: every new area node looks its address up here,
     // and a vector's element is one add away. Its records are few, one per
     // distinct address, so the copy a doubling holds for a moment is small.
-    std::vector<BilledNode> node_totals_;
-    // Of node_totals_, by address. The node hash is one to one (a product
+    std::vector<BilledAddress> billed_addresses_;
+    // Of billed_addresses_, by address. The node hash is one to one (a product
     // with an odd multiplier), so a slot's whole hash confirms a hit without
     // a read of the record: each new area node asks here.
-    HashPositionIndex node_total_index_;
+    HashPositionIndex billed_address_index_;
     CountOverflows overflows_;
     // Addresses come from files anyone may write: hashed under the run's key.
     struct AddressKeyHash {
@@ -195,7 +194,7 @@ class TrafficTables::AreaCursor {
     /// Makes room in a new area for `count` node records that have been read.
     void expect_nodes(std::size_t count) { tables_->expect_nodes(*slot_, count); }
 
-    /// The node of this address, new or old; also makes sure a BilledNode
+    /// The node of this address, new or old; also makes sure a BilledAddress
     /// exists for it. The reference is valid until the next call that adds.
     AreaNode& find_or_add_node(const NodeAddress& address) {
         NodeRecords& nodes = slot_->entry.nodes;

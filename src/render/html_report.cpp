@@ -1,7 +1,7 @@
 #include "render/html_report.hpp"
 
 #include "render/escape.hpp"
-#include "render/html_page.hpp"
+#include "render/html_style.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -82,7 +82,7 @@ void HtmlReport::start() {
     line_.text("Tarnwick v");
     line_.text(program_version);
     line_.text(" EchoMail Flow Report</title>\n<style>");
-    line_.text(html_page_style);
+    line_.text(html_style_sheet);
     line_.text("</style>\n</head>\n<body>\n<main>\n");
 }
 

@@ -72,8 +72,8 @@ NodeRowFigures node_row_figures(const OutboundSums& sent, const InboundParts& pa
 }
 
 std::size_t node_total_count(const TrafficTables& tables) {
-    const auto totals = tables.node_totals();
-    return static_cast<std::size_t>(totals.end() - totals.begin());
+    const auto billed = tables.billed_addresses();
+    return static_cast<std::size_t>(billed.end() - billed.begin());
 }
 
 struct CostSums {
@@ -141,7 +141,7 @@ class ReportWalk {
         const InboundParts parts =
             figures.has_node_table ? inbound_parts(area, totals_) : InboundParts{};
         for (const AreaNode& node : area.nodes_newest_first()) {
-            // Every area node knows where its BilledNode stands.
+            // Every area node knows where its BilledAddress stands.
             CostSums& sums = sums_[node.node_total];
             const NodeTraffic traffic = tables_.traffic(node);
             add_count(sums.bytes_out, traffic.bytes_out, sums.held);
@@ -155,8 +155,8 @@ class ReportWalk {
     /// too, for the bill.
     void node_totals(std::vector<NodeTotalFigures>* kept) {
         sink_.node_totals_begin();
-        std::size_t position = sums_.size();  // node_totals() walks from the newest
-        for (const BilledNode& node : tables_.node_totals()) {
+        std::size_t position = sums_.size();  // billed_addresses() walks from the newest
+        for (const BilledAddress& node : tables_.billed_addresses()) {
             const CostSums& sums = sums_[--position];
             if (sums.held) held_.note({nullptr, node.address});
             const NodeTotalFigures row{node.address, sums.bytes, sums.msgs,

@@ -11,10 +11,18 @@
 
 namespace tarnwick::config_test {
 
-/// What handle_setting_piece writes on the console for one piece.
-inline std::string handle(Settings& settings, std::string_view piece) {
-    return testing::capture(
-        [&](std::FILE* console) { handle_setting_piece(piece, settings, Console(console)); });
+/// What handle_setting_piece writes on the console for one piece; the
+/// filters it reads as written are added to `filters` when given.
+inline std::string handle(Settings& settings, std::string_view piece,
+                          std::vector<WrittenFilter>* filters = nullptr) {
+    return testing::capture([&](std::FILE* stream) {
+        const Console console(stream);
+        Diagnostics diagnostics(console);
+        SettingsReading reading(console, diagnostics);
+        handle_setting_piece(piece, settings, reading);
+        if (filters != nullptr)
+            filters->insert(filters->end(), reading.filters.begin(), reading.filters.end());
+    });
 }
 
 struct StreamResult {
@@ -22,12 +30,18 @@ struct StreamResult {
     SettingsStatus status;
 };
 
-/// Reads `text` through read_setting_stream into `settings`.
-inline StreamResult read_text(Settings& settings, const std::string& text) {
+/// Reads `text` through read_setting_stream into `settings`; the filters
+/// it reads as written go to `filters` when given.
+inline StreamResult read_text(Settings& settings, const std::string& text,
+                              std::vector<WrittenFilter>* filters = nullptr) {
     StreamResult result{{}, SettingsStatus::ok};
     std::FILE* in = testing::stream_with(text);
-    result.console = testing::capture([&](std::FILE* console) {
-        result.status = read_setting_stream(in, settings, Console(console));
+    result.console = testing::capture([&](std::FILE* stream) {
+        const Console console(stream);
+        Diagnostics diagnostics(console);
+        SettingsReading reading(console, diagnostics);
+        result.status = read_setting_stream(in, settings, reading);
+        if (filters != nullptr) *filters = reading.filters;
     });
     std::fclose(in);
     return result;
@@ -41,11 +55,22 @@ std::vector<std::string> names(const List& list) {
     return out;
 }
 
-/// A list's addresses from its head (newest first).
-template <class List>
-std::vector<NodeAddress> addresses(const List& list) {
+/// The filters of one list as written, in the order read.
+inline std::vector<std::string> names(const std::vector<WrittenFilter>& filters,
+                                      WrittenFilter::List list) {
+    std::vector<std::string> out;
+    for (const WrittenFilter& filter : filters) {
+        if (filter.list == list) out.push_back(filter.text);
+    }
+    return out;
+}
+
+/// The addresses of the ignorenode filters, in the order read.
+inline std::vector<NodeAddress> ignored_addresses(const std::vector<WrittenFilter>& filters) {
     std::vector<NodeAddress> out;
-    for (const auto& item : list) out.push_back(item.address);
+    for (const WrittenFilter& filter : filters) {
+        if (filter.list == WrittenFilter::List::ignored_node) out.push_back(filter.address);
+    }
     return out;
 }
 

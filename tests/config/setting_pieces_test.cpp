@@ -35,9 +35,9 @@ std::string bytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
-// The lists a read filled, newest first, each as "list: item item", the
-// non-empty ones joined by " | ".
-std::string settings_summary(const Settings& s) {
+// The lists a read filled, each as "list: item item", the non-empty ones
+// joined by " | ": the statistics files newest first, the filters as read.
+std::string settings_summary(const Settings& s, const std::vector<WrittenFilter>& filters) {
     std::string summary;
     auto add = [&summary](const char* list, const std::vector<std::string>& items) {
         if (items.empty()) return;
@@ -47,10 +47,12 @@ std::string settings_summary(const Settings& s) {
         for (const std::string& item : items) summary += ' ' + item;
     };
     std::vector<std::string> nodes;
-    for (const AddressItem& item : s.ignored_nodes()) nodes.push_back(format_address(item.address));
+    for (const NodeAddress& address : config_test::ignored_addresses(filters)) {
+        nodes.push_back(format_address(address));
+    }
     add("stat_files", config_test::names(s.stat_files()));
-    add("hub_areas", config_test::names(s.hub_areas()));
-    add("ignored_areas", config_test::names(s.ignored_areas()));
+    add("hub_areas", config_test::names(filters, WrittenFilter::List::hub_area));
+    add("ignored_areas", config_test::names(filters, WrittenFilter::List::ignored_area));
     add("ignored_nodes", nodes);
     return summary;
 }
@@ -78,11 +80,12 @@ TEST_P(SettingPieces, EchoesAndFillsTheSettings) {
         ASSERT_EQ(row.input.substr(119, expected.size()), expected) << "the case cuts elsewhere";
     }
     Settings s;
-    const auto r = read_text(s, row.input);
+    std::vector<WrittenFilter> filters;
+    const auto r = read_text(s, row.input, &filters);
     EXPECT_EQ(r.console, row.console);
     EXPECT_EQ(r.status, row.status);
     if (row.settings) {
-        EXPECT_EQ(settings_summary(s), *row.settings);
+        EXPECT_EQ(settings_summary(s, filters), *row.settings);
     }
 }
 
@@ -191,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
             .console = "   Ignoring node: 1:2/3.4\n\r   Ignoring node: 0:0/5.0\n\r" +
                        statfile_echo("a"),
             .status = SettingsStatus::ok,
-            .settings = "stat_files: a | ignored_nodes: 0:0/5 1:2/3.4",
+            .settings = "stat_files: a | ignored_nodes: 1:2/3.4 0:0/5",
             .second_piece_starts = "ignorenode 5\n"},
         PiecesCase{.name = "ALine100000CharactersLong",
                    .input = line_of_100000_characters(),
@@ -356,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .console = "   Hubbing Area : \xe9t\xe9\r\n   Hubbing Area : \xff\r\n" +
                               statfile_echo("\x80\x81.dat"),
                    .status = SettingsStatus::ok,
-                   .settings = "stat_files: \x80\x81.dat | hub_areas: \xff \xe9t\xe9"},
+                   .settings = "stat_files: \x80\x81.dat | hub_areas: \xe9t\xe9 \xff"},
         // 0x00..0x0A: the NUL empties the piece up to the line feed. 0x0B..0x19
         // (0x0D dropped) are one token, no keyword. 0x1A ends the file.
         PiecesCase{.name = "EveryByteValueInOrder",
@@ -416,7 +419,10 @@ TEST(SettingStream, ReadErrorEndsTheReadingLikeTheEnd) {
     ASSERT_NE(write_only, nullptr);
     Settings s;
     std::string console = testing::capture([&](std::FILE* out) {
-        EXPECT_EQ(read_setting_stream(write_only, s, Console(out)), SettingsStatus::no_stat_files);
+        const Console echo(out);
+        Diagnostics diagnostics(echo);
+        SettingsReading reading(echo, diagnostics);
+        EXPECT_EQ(read_setting_stream(write_only, s, reading), SettingsStatus::no_stat_files);
     });
     std::fclose(write_only);
     EXPECT_EQ(console, no_stat_files);

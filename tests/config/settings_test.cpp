@@ -22,10 +22,11 @@
 namespace tarnwick {
 namespace {
 
-using config_test::addresses;
 using config_test::handle;
+using config_test::ignored_addresses;
 using config_test::names;
 using testing::capture;
+using List = WrittenFilter::List;
 
 // No token holds a blank, so only an all-flag makes this name match.
 constexpr std::string_view unlisted_area = "NO SUCH AREA";
@@ -78,20 +79,25 @@ TEST(HandleSettingPiece, OtherControlCharactersAreNoSeparators) {
 
 TEST(HandleSettingPiece, KeywordsFoldOnlyAsciiLetters) {
     Settings s;
-    EXPECT_EQ(handle(s, "STATFILE a\n"), "   Statfile     : a\r\n");
-    EXPECT_EQ(handle(s, "StatFile b\n"), "   Statfile     : b\r\n");
-    EXPECT_EQ(handle(s, "IGNORENODE 1:2/3\n"), "   Ignoring node: 1:2/3.0\n\r");
-    EXPECT_EQ(handle(s, "IgnoreArea X\n"), "");
-    EXPECT_EQ(handle(s, "HUBAREA Y\n"), "   Hubbing Area : Y\r\n");
-    EXPECT_EQ(handle(s, "AddNode 4:5/6\n"), "   Adding node  : 4:5/6.0 to non-Passthru areas.\n\r");
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "STATFILE a\n", &f), "   Statfile     : a\r\n");
+    EXPECT_EQ(handle(s, "StatFile b\n", &f), "   Statfile     : b\r\n");
+    EXPECT_EQ(handle(s, "IGNORENODE 1:2/3\n", &f), "   Ignoring node: 1:2/3.0\n\r");
+    EXPECT_EQ(handle(s, "IgnoreArea X\n", &f), "");
+    EXPECT_EQ(handle(s, "HUBAREA Y\n", &f), "   Hubbing Area : Y\r\n");
+    EXPECT_EQ(handle(s, "AddNode 4:5/6\n", &f),
+              "   Adding node  : 4:5/6.0 to non-Passthru areas.\n\r");
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"X"}));
+    EXPECT_EQ(names(f, List::ignored_area), (std::vector<std::string>{"X"}));
     // Bytes from 0x80 up never fold, whatever a locale would say.
-    EXPECT_EQ(handle(s, "st\xc1tfile c\n"), "Invalid keyword in config file: `st\xc1tfile'\n\r");
-    EXPECT_EQ(handle(s, "st\xe1tfile c\n"), "Invalid keyword in config file: `st\xe1tfile'\n\r");
+    EXPECT_EQ(handle(s, "st\xc1tfile c\n", &f),
+              "Invalid keyword in config file: `st\xc1tfile'\n\r");
+    EXPECT_EQ(handle(s, "st\xe1tfile c\n", &f),
+              "Invalid keyword in config file: `st\xe1tfile'\n\r");
     // Folding is exactly a-z onto A-Z: no "clear bit 5" shortcut.
-    EXPECT_EQ(handle(s, "st\x01tfile c\n"), "Invalid keyword in config file: `st\x01tfile'\n\r");
-    EXPECT_EQ(handle(s, "HUB\x01REA c\n"), "Invalid keyword in config file: `HUB\x01REA'\n\r");
+    EXPECT_EQ(handle(s, "st\x01tfile c\n", &f),
+              "Invalid keyword in config file: `st\x01tfile'\n\r");
+    EXPECT_EQ(handle(s, "HUB\x01REA c\n", &f), "Invalid keyword in config file: `HUB\x01REA'\n\r");
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"b", "a"}));
 }
 
@@ -110,10 +116,11 @@ class InvalidKeyword : public ::testing::TestWithParam<InvalidKeywordRow> {};
 TEST_P(InvalidKeyword, IsEchoedAsWrittenAndTheRestIgnored) {
     const InvalidKeywordRow& row = GetParam();
     Settings s;
-    EXPECT_EQ(handle(s, row.piece),
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, row.piece, &f),
               "Invalid keyword in config file: `" + std::string(row.token) + "'\n\r");
     EXPECT_TRUE(s.stat_files().empty());
-    EXPECT_TRUE(s.ignored_nodes().empty());
+    EXPECT_TRUE(ignored_addresses(f).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,26 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HandleSettingPiece, AKeywordLaterOnTheLineIsAnArgument) {
     Settings s;
-    EXPECT_EQ(handle(s, "statfile ignorenode 1:2/3\n"),
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "statfile ignorenode 1:2/3\n", &f),
               "   Statfile     : ignorenode\r\n   Statfile     : 1:2/3\r\n");
-    EXPECT_TRUE(s.ignored_nodes().empty());
-    EXPECT_EQ(handle(s, "ignorearea hubarea FOO\n"), "");
-    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"FOO", "hubarea"}));
-    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_TRUE(ignored_addresses(f).empty());
+    EXPECT_EQ(handle(s, "ignorearea hubarea FOO\n", &f), "");
+    EXPECT_EQ(names(f, List::ignored_area), (std::vector<std::string>{"hubarea", "FOO"}));
+    EXPECT_TRUE(names(f, List::hub_area).empty());
     EXPECT_FALSE(hubs_every_area(s));
 }
 
 TEST(HandleSettingPiece, AKeywordWithoutArgumentsDoesNothing) {
     Settings s;
+    std::vector<WrittenFilter> f;
     s.set_added_node({7, 8, 9, 10});
     for (const char* piece : {"statfile\n", "ignorenode\n", "ignorearea\n", "hubarea\n",
                               "addnode\n", "statfile ; a.dat\n", "ADDNODE,\n"}) {
-        EXPECT_EQ(handle(s, piece), "") << piece;
+        EXPECT_EQ(handle(s, piece, &f), "") << piece;
     }
     EXPECT_TRUE(s.stat_files().empty());
-    EXPECT_TRUE(s.ignored_nodes().empty());
-    EXPECT_TRUE(s.ignored_areas().empty());
-    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_TRUE(ignored_addresses(f).empty());
+    EXPECT_TRUE(names(f, List::ignored_area).empty());
+    EXPECT_TRUE(names(f, List::hub_area).empty());
     EXPECT_EQ(s.added_node(), (NodeAddress{7, 8, 9, 10}));
 }
 
@@ -158,19 +167,21 @@ TEST(HandleSettingPiece, AKeywordWithoutArgumentsDoesNothing) {
 
 TEST(IgnoreNode, WorkingAddressCarriesPartsAlongTheLine) {
     Settings s;
-    EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 5 .6\n"),
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "ignorenode 1:2/3.4 5 .6\n", &f),
               "   Ignoring node: 1:2/3.4\n\r"
               "   Ignoring node: 1:2/5.4\n\r"
               "   Ignoring node: 1:2/5.6\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes()),
-              (std::vector<NodeAddress>{{1, 2, 5, 6}, {1, 2, 5, 4}, {1, 2, 3, 4}}));
+    EXPECT_EQ(ignored_addresses(f),
+              (std::vector<NodeAddress>{{1, 2, 3, 4}, {1, 2, 5, 4}, {1, 2, 5, 6}}));
 }
 
 TEST(IgnoreNode, NothingCarriesOverToTheNextLine) {
     Settings s;
-    handle(s, "ignorenode 1:2/3.4 5 .6\n");
-    EXPECT_EQ(handle(s, "ignorenode 7\n"), "   Ignoring node: 0:0/7.0\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes()).front(), (NodeAddress{0, 0, 7, 0}));
+    std::vector<WrittenFilter> f;
+    handle(s, "ignorenode 1:2/3.4 5 .6\n", &f);
+    EXPECT_EQ(handle(s, "ignorenode 7\n", &f), "   Ignoring node: 0:0/7.0\n\r");
+    EXPECT_EQ(ignored_addresses(f).back(), (NodeAddress{0, 0, 7, 0}));
 }
 
 TEST(IgnoreNode, FirstAddressStartsFromZerosNotFromTheAddedNode) {
@@ -183,9 +194,10 @@ TEST(IgnoreNode, FirstAddressStartsFromZerosNotFromTheAddedNode) {
 
 TEST(IgnoreNode, DuplicatesAreHeldTwice) {
     Settings s;
-    handle(s, "ignorenode 1:2/3 1:2/3\n");
-    handle(s, "ignorenode 1:2/3\n");
-    EXPECT_EQ(addresses(s.ignored_nodes()),
+    std::vector<WrittenFilter> f;
+    handle(s, "ignorenode 1:2/3 1:2/3\n", &f);
+    handle(s, "ignorenode 1:2/3\n", &f);
+    EXPECT_EQ(ignored_addresses(f),
               (std::vector<NodeAddress>{{1, 2, 3, 0}, {1, 2, 3, 0}, {1, 2, 3, 0}}));
 }
 
@@ -203,52 +215,59 @@ TEST(IgnoreNode, MalformedTextDrawsNoMessage) {
 
 TEST(IgnoreArea, AllSetsTheFlagAndNamesStillGoIn) {
     Settings s;
-    EXPECT_EQ(handle(s, "ignorearea all\n"), "");
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "ignorearea all\n", &f), "");
     EXPECT_TRUE(ignores_every_area(s));
-    EXPECT_TRUE(s.ignored_areas().empty());
-    EXPECT_EQ(handle(s, "ignorearea FOO\n"), "");
-    EXPECT_EQ(handle(s, "ignorearea A ALL b\n"), "");
-    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"b", "A", "FOO"}));
+    EXPECT_TRUE(names(f, List::ignored_area).empty());
+    EXPECT_EQ(handle(s, "ignorearea FOO\n", &f), "");
+    EXPECT_EQ(handle(s, "ignorearea A ALL b\n", &f), "");
+    EXPECT_EQ(names(f, List::ignored_area), (std::vector<std::string>{"FOO", "A", "b"}));
     EXPECT_FALSE(hubs_every_area(s));
 }
 
 TEST(IgnoreArea, NamesKeepTheirCaseAndDuplicates) {
     Settings s;
-    handle(s, "ignorearea Net_Dev net_dev NET_DEV\n");
-    EXPECT_EQ(names(s.ignored_areas()),
-              (std::vector<std::string>{"NET_DEV", "net_dev", "Net_Dev"}));
+    std::vector<WrittenFilter> f;
+    handle(s, "ignorearea Net_Dev net_dev NET_DEV\n", &f);
+    EXPECT_EQ(names(f, List::ignored_area),
+              (std::vector<std::string>{"Net_Dev", "net_dev", "NET_DEV"}));
     EXPECT_FALSE(ignores_every_area(s));
 }
 
 TEST(IgnoreArea, OnlyTheWordAllIsSpecial) {
     Settings s;
-    handle(s, "ignorearea all. alls al \xc1LL\n");
+    std::vector<WrittenFilter> f;
+    handle(s, "ignorearea all. alls al \xc1LL\n", &f);
     EXPECT_FALSE(ignores_every_area(s));
-    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"\xc1LL", "al", "alls", "all."}));
-    handle(s, "ignorearea aLl\n");
+    EXPECT_EQ(names(f, List::ignored_area),
+              (std::vector<std::string>{"all.", "alls", "al", "\xc1LL"}));
+    handle(s, "ignorearea aLl\n", &f);
     EXPECT_TRUE(ignores_every_area(s));
 }
 
 TEST(HubArea, EchoesEachNamedAreaButNotAll) {
     Settings s;
-    EXPECT_EQ(handle(s, "hubarea X ALL y\n"), "   Hubbing Area : X\r\n   Hubbing Area : y\r\n");
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "hubarea X ALL y\n", &f), "   Hubbing Area : X\r\n   Hubbing Area : y\r\n");
     EXPECT_TRUE(hubs_every_area(s));
-    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"y", "X"}));
+    EXPECT_EQ(names(f, List::hub_area), (std::vector<std::string>{"X", "y"}));
     EXPECT_FALSE(ignores_every_area(s));
-    EXPECT_TRUE(s.ignored_areas().empty());
+    EXPECT_TRUE(names(f, List::ignored_area).empty());
 }
 
 TEST(HubArea, AllAloneSetsTheFlagSilently) {
     Settings s;
-    EXPECT_EQ(handle(s, "hubarea ALL\n"), "");
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "hubarea ALL\n", &f), "");
     EXPECT_TRUE(hubs_every_area(s));
-    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_TRUE(names(f, List::hub_area).empty());
 }
 
 TEST(HubArea, NameIsEchoedByteForByte) {
     Settings s;
-    EXPECT_EQ(handle(s, "hubarea Caf\xe9%s\n"), "   Hubbing Area : Caf\xe9%s\r\n");
-    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"Caf\xe9%s"}));
+    std::vector<WrittenFilter> f;
+    EXPECT_EQ(handle(s, "hubarea Caf\xe9%s\n", &f), "   Hubbing Area : Caf\xe9%s\r\n");
+    EXPECT_EQ(names(f, List::hub_area), (std::vector<std::string>{"Caf\xe9%s"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -282,9 +301,10 @@ TEST(AddNode, StartsFromZerosAtProgramStart) {
 
 TEST(AddNode, DoesNotUseTheIgnoreNodeWorkingAddress) {
     Settings s;
-    handle(s, "ignorenode 1:2/3.4\n");
-    EXPECT_EQ(handle(s, "addnode 5\n"), "   Adding node  : 0:0/5.0 to non-Passthru areas.\n\r");
-    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 3, 4}}));
+    std::vector<WrittenFilter> f;
+    handle(s, "ignorenode 1:2/3.4\n", &f);
+    EXPECT_EQ(handle(s, "addnode 5\n", &f), "   Adding node  : 0:0/5.0 to non-Passthru areas.\n\r");
+    EXPECT_EQ(ignored_addresses(f), (std::vector<NodeAddress>{{1, 2, 3, 4}}));
 }
 
 // One address line of ignorenode or addnode: its echo, and the address it
@@ -309,15 +329,17 @@ class AddressLine : public ::testing::TestWithParam<AddressLineRow> {};
 TEST_P(AddressLine, IsEchoedAndKept) {
     const AddressLineRow& row = GetParam();
     Settings s;
+    std::vector<WrittenFilter> f;
     s.set_added_node(row.added_before);
-    EXPECT_EQ(handle(s, row.piece), row.echo);
+    EXPECT_EQ(handle(s, row.piece, &f), row.echo);
+    const std::vector<NodeAddress> ignored = ignored_addresses(f);
     if (is_ignorenode(row)) {
-        ASSERT_FALSE(s.ignored_nodes().empty());
-        EXPECT_EQ(addresses(s.ignored_nodes()).front(), row.kept);
+        ASSERT_FALSE(ignored.empty());
+        EXPECT_EQ(ignored.back(), row.kept);
         EXPECT_EQ(s.added_node(), row.added_before);
     } else {
         EXPECT_EQ(s.added_node(), row.kept);
-        EXPECT_TRUE(s.ignored_nodes().empty());
+        EXPECT_TRUE(ignored.empty());
     }
 }
 
@@ -405,14 +427,15 @@ TEST(StatFile, ANamedFileStaysNamed) {
 
 TEST(HandleSettingPiece, ListsAreIndependent) {
     Settings s;
-    handle(s, "ignorearea A\n");
-    handle(s, "hubarea B\n");
-    handle(s, "statfile C\n");
-    handle(s, "ignorenode 1:2/3\n");
-    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"A"}));
-    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"B"}));
+    std::vector<WrittenFilter> f;
+    handle(s, "ignorearea A\n", &f);
+    handle(s, "hubarea B\n", &f);
+    handle(s, "statfile C\n", &f);
+    handle(s, "ignorenode 1:2/3\n", &f);
+    EXPECT_EQ(names(f, List::ignored_area), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(names(f, List::hub_area), (std::vector<std::string>{"B"}));
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"C"}));
-    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 3, 0}}));
+    EXPECT_EQ(ignored_addresses(f), (std::vector<NodeAddress>{{1, 2, 3, 0}}));
     EXPECT_EQ(s.added_node(), (NodeAddress{}));
 }
 
@@ -543,9 +566,16 @@ class ReadSettingsFile : public ::testing::Test {
         return path.string();
     }
 
-    std::string read(const char* name, Settings& s, SettingsStatus& status) {
-        return capture(
-            [&](std::FILE* console) { status = read_settings(name, s, Console(console)); });
+    // The filters the reading kept as written go to `filters` when given.
+    std::string read(const char* name, Settings& s, SettingsStatus& status,
+                     std::vector<WrittenFilter>* filters = nullptr) {
+        return capture([&](std::FILE* stream) {
+            const Console console(stream);
+            Diagnostics diagnostics(console);
+            SettingsReading reading(console, diagnostics);
+            status = read_settings(name, s, reading);
+            if (filters != nullptr) *filters = reading.filters;
+        });
     }
 
     std::filesystem::path dir_;
@@ -561,8 +591,9 @@ TEST_F(ReadSettingsFile, PrintsBannerEchoesAndReturnsOk) {
                                    "statfile a.dat b.dat\r\n"
                                    "statfile c.dat\r\n");
     Settings s;
+    std::vector<WrittenFilter> f;
     SettingsStatus status{};
-    const std::string console = read(path.c_str(), s, status);
+    const std::string console = read(path.c_str(), s, status, &f);
     EXPECT_EQ(status, SettingsStatus::ok);
     EXPECT_EQ(console, banner +
                            "   Ignoring node: 1:2/3.4\n\r"
@@ -573,9 +604,9 @@ TEST_F(ReadSettingsFile, PrintsBannerEchoesAndReturnsOk) {
                            "   Statfile     : b.dat\r\n"
                            "   Statfile     : c.dat\r\n");
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
-    EXPECT_EQ(names(s.ignored_areas()), (std::vector<std::string>{"LOCAL"}));
-    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"Tech"}));
-    EXPECT_EQ(addresses(s.ignored_nodes()), (std::vector<NodeAddress>{{1, 2, 5, 4}, {1, 2, 3, 4}}));
+    EXPECT_EQ(names(f, List::ignored_area), (std::vector<std::string>{"LOCAL"}));
+    EXPECT_EQ(names(f, List::hub_area), (std::vector<std::string>{"Tech"}));
+    EXPECT_EQ(ignored_addresses(f), (std::vector<NodeAddress>{{1, 2, 3, 4}, {1, 2, 5, 4}}));
     EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 100, 0}));
 }
 
@@ -652,10 +683,12 @@ TEST_F(ReadSettingsFile, NoStatisticsFileMessageComesAfterAllEchoes) {
     EXPECT_EQ(status, SettingsStatus::no_stat_files);
 }
 
-// Reading a file first empties the three filter lists, with the sets that
-// answer for them, and the two all-flags; added_node and stat_files are left alone.
+// Reading a file first empties the three filter sets and the two all-flags,
+// and its reading keeps only its own filters as written; added_node and
+// stat_files are left alone.
 TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
     Settings s;
+    std::vector<WrittenFilter> f;
     handle(s, "ignorenode 9:9/9\n");
     handle(s, "ignorearea all OLD\n");
     handle(s, "hubarea all OLDHUB\n");
@@ -663,15 +696,15 @@ TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
     handle(s, "statfile old.dat\n");
     const std::string path = write("hub.cfg", "addnode 7\nhubarea NEW\n");
     SettingsStatus status{};
-    const std::string console = read(path.c_str(), s, status);
+    const std::string console = read(path.c_str(), s, status, &f);
     EXPECT_EQ(console, banner +
                            "   Adding node  : 2:250/7.3 to non-Passthru areas.\n\r"
                            "   Hubbing Area : NEW\r\n");
     EXPECT_EQ(status, SettingsStatus::ok);  // old.dat is still named
-    EXPECT_TRUE(s.ignored_nodes().empty());
-    EXPECT_TRUE(s.ignored_areas().empty());
+    EXPECT_TRUE(ignored_addresses(f).empty());
+    EXPECT_TRUE(names(f, List::ignored_area).empty());
     EXPECT_FALSE(ignores_every_area(s));
-    EXPECT_EQ(names(s.hub_areas()), (std::vector<std::string>{"NEW"}));
+    EXPECT_EQ(names(f, List::hub_area), (std::vector<std::string>{"NEW"}));
     EXPECT_FALSE(hubs_every_area(s));
     EXPECT_EQ(s.added_node(), (NodeAddress{2, 250, 7, 3}));
     EXPECT_EQ(names(s.stat_files()), (std::vector<std::string>{"old.dat"}));
@@ -683,15 +716,16 @@ TEST_F(ReadSettingsFile, StartsFromEmptyFiltersButKeepsTheRest) {
 
 TEST_F(ReadSettingsFile, FilterListsAreEmptiedEvenWhenTheFileIsMissing) {
     Settings s;
+    std::vector<WrittenFilter> f;
     handle(s, "ignorenode 9:9/9\n");
     handle(s, "ignorearea all OLD\n");
     handle(s, "hubarea all OLDHUB\n");
     SettingsStatus status{};
-    read((dir_ / "missing").string().c_str(), s, status);
+    read((dir_ / "missing").string().c_str(), s, status, &f);
     EXPECT_EQ(status, SettingsStatus::cannot_open);
-    EXPECT_TRUE(s.ignored_nodes().empty());
-    EXPECT_TRUE(s.ignored_areas().empty());
-    EXPECT_TRUE(s.hub_areas().empty());
+    EXPECT_TRUE(ignored_addresses(f).empty());
+    EXPECT_TRUE(names(f, List::ignored_area).empty());
+    EXPECT_TRUE(names(f, List::hub_area).empty());
     EXPECT_FALSE(ignores_every_area(s));
     EXPECT_FALSE(hubs_every_area(s));
     EXPECT_FALSE(s.is_node_ignored({9, 9, 9, 0}));

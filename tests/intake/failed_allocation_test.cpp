@@ -1,6 +1,5 @@
-// A failed allocation leaves the name store and the traffic tables as they
-// were, so that whatever comes after the caught std::bad_alloc finds them
-// whole.
+// A failed allocation leaves the traffic tables as they were, so that
+// whatever comes after the caught std::bad_alloc finds them whole.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +7,6 @@
 #include <new>
 #include <string>
 
-#include "intake/name_store.hpp"
 #include "intake/traffic_tables.hpp"
 #include "stat_writer.hpp"
 #include "tables_text.hpp"
@@ -76,24 +74,6 @@ bool failed_at(long allocation, const std::function<void()>& change) {
     return false;
 }
 
-TEST(FailedAllocation, LeavesTheNameStoreFullBlockFull) {
-    for (long allocation = 0;; ++allocation) {
-        NameStore store;
-        const std::string kilobyte(1024, 'x');
-        std::string_view last;
-        for (std::size_t i = 0; i < NameStore::block_size / kilobyte.size(); ++i) {
-            last = store.add(kilobyte);
-        }
-        const bool failed = failed_at(allocation, [&] { store.add("AFTER"); });
-        // Past the full block's end lies memory the store does not own.
-        const std::string_view copy = store.add("AFTER");
-        EXPECT_EQ(copy, "AFTER");
-        EXPECT_NE(copy.data(), last.data() + last.size()) << "allocation " << allocation;
-        EXPECT_EQ(last, kilobyte);
-        if (!failed) break;
-    }
-}
-
 // Tables with `count` nodes in area A, each with its NodeTotal, then area B
 // with node 1:1/`count`, and `count` more areas.
 void fill(TrafficTables& tables, std::uint16_t count) {
@@ -156,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, FailedAllocationInTables,
     ::testing::Values(Change{"NewArea", [](TrafficTables& tables,
                                            std::uint16_t) { tables.find_or_add_area("NEW"); }},
+                      // A name with small letters takes a copy of its own.
+                      Change{"NewAreaInSmallLetters",
+                             [](TrafficTables& tables, std::uint16_t) {
+                                 tables.find_or_add_area("New.Area");
+                             }},
                       // A is the area found last, so only the node is added.
                       Change{"NewNodeNewTotal",
                              [](TrafficTables& tables, std::uint16_t count) {

@@ -27,7 +27,7 @@ inline std::string tables_text(const TrafficTables& tables) {
         text += "\n";
     }
     text += "totals:";
-    for (const BilledNode& total : tables.node_totals())
+    for (const BilledAddress& total : tables.billed_addresses())
         text += " " + format_address(total.address);
     return text;
 }

@@ -89,7 +89,7 @@ TEST_P(NodeAddresses, MergeOnlyWhenAllFourPartsAreEqual) {
     const std::size_t expected_nodes =
         static_cast<std::size_t>(earlier_nodes) + (c.same_node ? 1 : 2);
     EXPECT_EQ(area.nodes.size(), expected_nodes);
-    EXPECT_EQ(std::ranges::distance(tables.node_totals()),
+    EXPECT_EQ(std::ranges::distance(tables.billed_addresses()),
               static_cast<std::ptrdiff_t>(expected_nodes));
     const AreaNode& newest = area.nodes.back();
     EXPECT_EQ(newest.address, address(c.second));
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          AddressCase{"65535:0/0", "0:65535/0", false}),
                        ::testing::Values(0, 12)));
 
-TEST(TrafficTables, OneBilledNodePerAddressOverAllAreas) {
+TEST(TrafficTables, EachAddressIsBilledOnceOverAllAreas) {
     TrafficTables tables;
     const NodeAddress node = address("2:250/1.3");
     for (const char* name : {"ONE", "TWO", "THREE"}) {
@@ -121,8 +121,26 @@ TEST(TrafficTables, OneBilledNodePerAddressOverAllAreas) {
               "TWO 0/0 t0: 2:250/1.3 0/0\n"
               "ONE 0/0 t0: 2:250/1.3 0/0\n"
               "totals: 2:250/1.3");
-    EXPECT_EQ(tables.node_total_position(node), 0u);
-    EXPECT_EQ(tables.node_total_position(address("2:250/1")), std::nullopt);
+    EXPECT_EQ(tables.billed_address_position(node), 0u);
+    EXPECT_EQ(tables.billed_address_position(address("2:250/1")), std::nullopt);
+}
+
+// Enough names with small letters to fill several of the arena's blocks: each
+// keeps the bytes first read, after its source is gone and more areas came.
+TEST(TrafficTables, AreaNamesInSmallLettersOutliveTheirSourceAndNeverMove) {
+    TrafficTables tables;
+    std::vector<std::string_view> stored;
+    std::vector<std::string> originals;
+    for (std::size_t i = 0; i < 20000; ++i) {
+        std::string name = "area." + std::to_string(i) + std::string(i % 16, 'x');
+        stored.push_back(tables.find_or_add_area(name).entry().name);
+        originals.push_back(name);
+        name.assign(name.size(), '#');  // the source goes; the copy stays
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        ASSERT_EQ(stored[i], originals[i]) << i;
+        ASSERT_EQ(tables.find_or_add_area(originals[i]).entry().name.data(), stored[i].data());
+    }
 }
 
 TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
@@ -144,8 +162,8 @@ TEST(TrafficTables, EveryListIsNewestFirstByFirstCreation) {
               "totals: 1:1/3 1:1/2 1:1/1");
 }
 
-// A report keeps its own figures per node in an array beside node_totals():
-// position i is the i-th BilledNode created, the last one walked first.
+// A report keeps its own figures per node in an array beside billed_addresses():
+// position i is the i-th BilledAddress created, the last one walked first.
 TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
     TrafficTables tables;
     TrafficTables::AreaCursor a_cursor = tables.find_or_add_area("A");
@@ -155,18 +173,18 @@ TEST(TrafficTables, NodeTotalPositionsFollowCreation) {
     b_cursor.find_or_add_node(address("1:1/2"));
     b_cursor.find_or_add_node(address("1:1/3"));
 
-    EXPECT_EQ(tables.node_total_position(address("1:1/1")), 0u);
-    EXPECT_EQ(tables.node_total_position(address("1:1/2")), 1u);
-    EXPECT_EQ(tables.node_total_position(address("1:1/3")), 2u);
-    EXPECT_EQ(tables.node_total_position(address("1:1/3.1")), std::nullopt);
+    EXPECT_EQ(tables.billed_address_position(address("1:1/1")), 0u);
+    EXPECT_EQ(tables.billed_address_position(address("1:1/2")), 1u);
+    EXPECT_EQ(tables.billed_address_position(address("1:1/3")), 2u);
+    EXPECT_EQ(tables.billed_address_position(address("1:1/3.1")), std::nullopt);
     std::size_t walked = 3;
-    for (const BilledNode& total : tables.node_totals()) {
-        EXPECT_EQ(tables.node_total_position(total.address), --walked);
+    for (const BilledAddress& total : tables.billed_addresses()) {
+        EXPECT_EQ(tables.billed_address_position(total.address), --walked);
     }
-    // Each area node carries the position of its address's BilledNode.
+    // Each area node carries the position of its address's BilledAddress.
     for (const AreaEntry& area : tables.areas()) {
         for (const AreaNode& node : area.nodes) {
-            EXPECT_EQ(tables.node_total_position(node.address), node.node_total)
+            EXPECT_EQ(tables.billed_address_position(node.address), node.node_total)
                 << format_address(node.address);
         }
     }
@@ -262,7 +280,7 @@ TEST(TrafficTables, NodesOfAnyAreaNotOnlyTheOneFoundLast) {
     ASSERT_EQ(small.nodes.size(), 3u);
     EXPECT_EQ(small.nodes[0].address, (NodeAddress{1, 1, 1, 0}));
     EXPECT_EQ(tables.traffic(small.nodes[0]).msgs_out, 7u);
-    EXPECT_EQ(std::ranges::distance(tables.node_totals()), 20);
+    EXPECT_EQ(std::ranges::distance(tables.billed_addresses()), 20);
 }
 
 // Names that libstdc++'s std::hash cannot tell apart, as a hostile file may

@@ -1,10 +1,10 @@
-#include "render/html_page.hpp"
+#include "render/html_style.hpp"
 
 namespace tarnwick {
 
 // The sections come in the order the figures stream (areas, NODE TOTALS,
 // bill, charts); `order` shows them in the order a reader wants them.
-const std::string_view html_page_style = R"css(
+const std::string_view html_style_sheet = R"css(
 :root{color-scheme:light dark;--bg:#f6f5f1;--fg:#1c2330;--muted:#5a6372;--line:#d8dce2;
 --panel:#fff;--head:#edf0f4;--bytes:#2b6cb0;--msgs:#c9671a;--rest:#8792a2;--warn:#b3261e}
 @media (prefers-color-scheme:dark){:root{--bg:#14171c;--fg:#e4e7eb;--muted:#a1a9b5;

@@ -50,9 +50,9 @@ std::string hex_offset(std::uint64_t offset) {
 }
 
 // The statistics file and a configuration naming it, for the test at hand.
-class DamagedFile : public ::testing::TestWithParam<DamageRow> {
+class Damage : public ::testing::TestWithParam<DamageRow> {
   protected:
-    DamagedFile()
+    Damage()
         : stat_(std::string(GetParam().file.begin(), GetParam().file.end()), ".dat"),
           config_(std::string("statfile ") + stat_.path() + "\n", ".cfg") {}
 
@@ -69,10 +69,13 @@ class DamagedFile : public ::testing::TestWithParam<DamageRow> {
     ScratchFile config_;
 };
 
-TEST_P(DamagedFile, IsDescribedAlikeByCheckReportAndDump) {
+TEST_P(Damage, IsDescribedAlikeByCheckReportAndDump) {
     const DamageRow& row = GetParam();
     const std::string name = stat_.path();
-    if (name.find(' ') != std::string::npos) GTEST_SKIP() << "a configuration name has no space";
+    // A temporary folder's name may not fit a configuration line.
+    if (name.find(' ') != std::string::npos || name.size() > 100) {
+        GTEST_SKIP() << "the name of the statistics file does not fit a statfile line";
+    }
 
     std::string check = name + ": error: at byte " + std::to_string(row.offset) + ": " +
                         row.description + "; reading stopped there";
@@ -104,14 +107,14 @@ TEST_P(DamagedFile, IsDescribedAlikeByCheckReportAndDump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachKind, DamagedFile,
-    ::testing::Values(DamageRow{"NodeRecordCut", cut(two_nodes, 70), 62,
+    Each, Damage,
+    ::testing::Values(DamageRow{"NodeCut", cut(two_nodes, 70), 62,
                                 "node record 2 of 2 is short: 8 of 16 bytes", true, true},
-                      DamageRow{"AreaHeaderCut", cut(two_nodes, 20), 4,
+                      DamageRow{"AreaCut", cut(two_nodes, 20), 4,
                                 "area header is short: 16 of 42 bytes", false, true},
-                      DamageRow{"RecordHeaderCut", two_nodes + Bytes{2, 0}, 78,
+                      DamageRow{"HeaderCut", two_nodes + Bytes{2, 0}, 78,
                                 "record header is short: 2 of 4 bytes", false, true},
-                      DamageRow{"OtherRecordPastTheEnd", StatWriter().other(5, 500, 3).bytes(), 4,
+                      DamageRow{"Overlong", StatWriter().other(5, 500, 3).bytes(), 4,
                                 "record of type 5 claims 500 bytes, only 3 left", false, false}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -9,16 +9,21 @@
 #include "capture.hpp"
 #include "config/settings.hpp"
 #include "property.hpp"
+#include "tool/keyed_hash.hpp"
 
 namespace {
 
 using namespace tarnwick;
 using fuzzing::check;
 
+// A fixed key for the filters' hashes: the same input must always take the
+// same path, or the gate's fixed seed would not give the same run twice.
+constexpr HashKey fixed_key{0x0706050403020100, 0x0F0E0D0C0B0A0908};
+
 struct Outcome {
     SettingsStatus status{};
     std::string console;
-    Settings settings;
+    Settings settings{fixed_key};
     std::vector<WrittenFilter> filters;  ///< as the reading kept them
 };
 
@@ -109,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "Ctrl-Z or carriage returns changed the outcome");
 
     // One piece handed over directly, whatever its length and bytes.
-    Settings settings;
+    Settings settings(fixed_key);
     testing::OutputCapture capture;
     const Console console(capture.file());
     Diagnostics diagnostics(console);

@@ -37,6 +37,10 @@ namespace {
 using namespace tarnwick;
 using fuzzing::check;
 
+// A fixed key for every hash: the same input must always take the same path,
+// or the gate's fixed seed would not give the same run twice.
+constexpr HashKey fixed_key{0x0706050403020100, 0x0F0E0D0C0B0A0908};
+
 constexpr const char* setting_lines[] = {
     "ignorenode 9:901/3 2:250/7.1 0:0/0\n",
     "hubarea TECH.TALK hub.area\n",
@@ -45,7 +49,7 @@ constexpr const char* setting_lines[] = {
 };
 
 Settings fuzz_settings() {
-    Settings settings;
+    Settings settings(fixed_key);
     testing::OutputCapture capture;
     const Console console(capture.file());
     Diagnostics diagnostics(console);
@@ -255,9 +259,7 @@ void check_names_in_utf8(const TrafficTables& tables, Charset charset) {
 }
 
 void report(ByteSource& source, const Settings& settings, Charset charset) {
-    // A fixed key: the same input must always take the same path, or the
-    // gate's fixed seed would not give the same run twice.
-    TrafficTables tables(HashKey{0x0706050403020100, 0x0F0E0D0C0B0A0908});
+    TrafficTables tables(fixed_key);
     read_stat_file(source, tables, settings);
     check_tables(tables, settings);
     check_totals(tables, settings, inbound_totals(tables, settings));

@@ -28,6 +28,12 @@ struct NameItem {
 /// is the reading's (SettingsReading::filters), for the findings about it.
 class Settings {
   public:
+    /// Filters hashed under a random key of this run.
+    Settings() = default;
+    /// Filters hashed under `key`: a fuzz target that must run the same way
+    /// every time gives a fixed one.
+    explicit Settings(const HashKey& key) : filters_(key) {}
+
     void add_ignored_node(const NodeAddress& address) { filters_.add_ignored_node(address); }
     void add_ignored_area(std::string_view name) { filters_.add_ignored_area(name); }
     void add_hub_area(std::string_view name) { filters_.add_hub_area(name); }

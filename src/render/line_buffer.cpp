@@ -80,7 +80,7 @@ struct LineBuffer::NumberChars {
     }
 };
 
-LineBuffer::LineBuffer(std::FILE* out, std::size_t capacity)
+LineBuffer::LineBuffer(ByteSink out, std::size_t capacity)
     : out_(out),
       capacity_(std::max<std::size_t>(capacity, 1)),
       buffer_(std::make_unique<char[]>(capacity_)) {}
@@ -282,7 +282,7 @@ void LineBuffer::fill_in_parts(char c, std::size_t count) {
 // A short write leaves the stream's error indicator set; the gathered bytes
 // are dropped all the same, so that the buffer never grows.
 void LineBuffer::write_gathered() {
-    if (size_ != 0) std::fwrite(buffer_.get(), 1, size_, out_);
+    if (size_ != 0) out_.write(buffer_.get(), size_);
     size_ = 0;
 }
 

@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "format/node_address.hpp"
+#include "render/byte_sink.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
 
 namespace tarnwick {
 
-/// Collects report lines in one large buffer and hands it to the stream with
-/// fwrite when it is full and on flush(), so that a line costs no stdio call
-/// and no format parsing. It is the one writer of the report's numbers for
-/// every format: each appender gives exactly the bytes of the printf
-/// conversion its comment names, as the report's formats use it (a width of
-/// 0 pads nothing).
+/// Collects report lines in one large buffer and hands it to its sink (a
+/// stream, with fwrite, or memory) when it is full and on flush(), so that a line costs no stdio
+/// call and no format parsing. It is the one writer of the report's numbers for every format: each
+/// appender gives exactly the bytes of the printf conversion its comment names, as the report's
+/// formats use it (a width of 0 pads nothing).
 ///
 /// While a LineBuffer is in use, write to its stream only through it (or
 /// flush() first): bytes written around it would come out of order.
@@ -31,7 +31,7 @@ class LineBuffer {
 
     /// `capacity` is the number of bytes gathered before a write; any size
     /// of at least 1 gives the same output, only in more or fewer writes.
-    explicit LineBuffer(std::FILE* out, std::size_t capacity = default_capacity);
+    explicit LineBuffer(ByteSink out, std::size_t capacity = default_capacity);
     LineBuffer(const LineBuffer&) = delete;
     LineBuffer& operator=(const LineBuffer&) = delete;
     /// Writes what is still gathered.
@@ -114,7 +114,7 @@ class LineBuffer {
     void grouped_digits(std::string_view digits, std::string_view separator);
     void write_gathered();
 
-    std::FILE* out_;
+    ByteSink out_;
     std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;

@@ -41,7 +41,7 @@ void TextReport::start() {
     // a redirected one that stdio would hold back while a read waits on a
     // FIFO; the report's later writes stay buffered.
     line_.flush();
-    std::fflush(out_);
+    out_.flush();
 }
 
 void TextReport::area_begins(const AreaFigures& area) {

@@ -12,7 +12,7 @@ class TextReport final : public ReportRenderer {
   public:
     /// `mark_passthru` (the "/f" switch) puts "->" after a pass-through area's
     /// name. `capacity` is the line buffer's: any size gives the same bytes.
-    TextReport(std::FILE* out, bool mark_passthru,
+    TextReport(ByteSink out, bool mark_passthru,
                std::size_t capacity = LineBuffer::default_capacity)
         : out_(out), line_(out, capacity), mark_passthru_(mark_passthru) {}
 
@@ -27,7 +27,7 @@ class TextReport final : public ReportRenderer {
     void report_ends() override;
 
   private:
-    std::FILE* out_;
+    ByteSink out_;
     LineBuffer line_;  ///< every byte of the report goes through it
     bool mark_passthru_;
 };

@@ -66,6 +66,18 @@ std::string rendered(const std::function<void(TextReport&)>& write,
     });
 }
 
+// The same, written into memory rather than a stream.
+std::string rendered_in_memory(const std::function<void(TextReport&)>& write,
+                               std::size_t capacity) {
+    std::string memory;
+    {
+        TextReport report(memory, true, capacity);
+        write(report);
+        report.report_ends();
+    }
+    return memory;
+}
+
 // What the CSV renderer writes through a line buffer of `capacity` bytes.
 std::string rendered_csv(const std::function<void(CsvReport&)>& write,
                          std::size_t capacity = LineBuffer::default_capacity) {
@@ -332,12 +344,11 @@ class BufferCapacity : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(BufferCapacity, GivesTheSameBytesAsOneLargeBuffer) {
     std::string expected;
     for (const NodeRowFigures& row : batch) expected += printed_node_row(row);
-    EXPECT_EQ(rendered(
-                  [&](TextReport& report) {
-                      for (const NodeRowFigures& row : batch) render_node_row(report, row);
-                  },
-                  GetParam()),
-              expected);
+    const auto rows = [&](TextReport& report) {
+        for (const NodeRowFigures& row : batch) render_node_row(report, row);
+    };
+    EXPECT_EQ(rendered(rows, GetParam()), expected);
+    EXPECT_EQ(rendered_in_memory(rows, GetParam()), expected);
     std::string expected_csv;
     for (const NodeRowFigures& row : batch) expected_csv += printed_csv_node_row(row);
     EXPECT_EQ(rendered_csv(

@@ -1,26 +1,25 @@
 #include "driver/packet_post.hpp"
 
 #include <chrono>
-#include <thread>
+#include <random>
 
 #include "post/messages.hpp"
+#include "post/msgid_serials.hpp"
 #include "post/packet.hpp"
 #include "render/text_report.hpp"
-#include "tool/output_check.hpp"
-#include "tool/scratch_stream.hpp"
 
 namespace tarnwick {
 namespace {
 
-// MSGID serials and packet names come from a clock of sixteenths of a
-// second, which comes round again only after eight years. A run that has
-// used N serials ends no sooner than N ticks after it took the first, so the
-// next run on the hub starts past them.
+// The clock under the MSGID serials counts sixteenths of a second: it
+// comes round again only after eight years, and a run that takes more
+// serials than ticks pass goes on from the serial file, not the clock.
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 16>>;
 
-std::int64_t ticks_now() {
-    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+std::uint32_t serial_clock() {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
 
 std::int64_t seconds_now() {
@@ -29,22 +28,15 @@ std::int64_t seconds_now() {
         .count();
 }
 
-void wait_past(std::int64_t ticks) {
-    while (ticks_now() < ticks) std::this_thread::sleep_for(Ticks(1));
-}
-
 // One payer's part of the bill in the text report's words: its line, the
 // total, the split and the excluded nodes.
 std::string payer_bill_text(const KeptBill& bill, const BillPayerFigures& payer) {
-    const FileHandle stream = open_scratch_stream();
     std::string text;
-    if (!stream) return text;
     BillFigures figures = bill.figures;
     figures.payers = std::span(&payer, 1);
-    TextReport report(stream.get(), false);
+    TextReport report(text, false);
     report.bill(figures);
     report.report_ends();
-    read_back(stream.get(), text);
     return text;
 }
 
@@ -87,17 +79,17 @@ PacketPost::PacketPost(const PostOptions& options, Charset charset, std::string_
     : options_(options),
       charset_(charset),
       subject_(title.empty() ? std::string_view(default_subject) : title),
-      started_(static_cast<std::uint32_t>(ticks_now())),
-      packet_(*options.folder, started_),
-      report_(open_scratch_stream()) {
-    if (!packet_.ready()) {
-        problem_ = packet_.problem();
-    } else if (!report_) {
-        problem_ = "cannot make a temporary file for the report";
-    }
-}
+      packet_(*options.folder, std::random_device{}()),
+      report_(options.part_size) {}
 
 PacketPost::~PacketPost() = default;
+
+std::unique_ptr<ReportRenderer> PacketPost::text_renderer(bool mark_passthru, std::string title) {
+    auto renderer = std::make_unique<TextReport>(
+        ByteSink([this](std::string_view bytes) { report_.add(bytes); }), mark_passthru);
+    renderer->set_title(std::move(title));
+    return renderer;
+}
 
 ReportSink& PacketPost::keeping_bill(ReportSink& report) {
     keeper_ = std::make_unique<BillKeeper>(report, bill_);
@@ -105,38 +97,45 @@ ReportSink& PacketPost::keeping_bill(ReportSink& report) {
 }
 
 bool PacketPost::finish(const Console& console) {
-    std::string report;
-    if (!output_arrived(report_.get()) || !read_back(report_.get(), report)) {
-        console.problem("tarnwick: cannot read the report back from its temporary file\n");
+    const Poster poster{*options_.from, options_.from_name, options_.origin, charset_};
+    std::vector<std::string> parts;
+    if (options_.area) parts = std::move(report_).finish();
+    const std::size_t netmails = options_.bill_netmail && bill_ ? bill_->payers.size() : 0;
+    const SerialTaking serials = take_serials(
+        *options_.folder, static_cast<std::uint32_t>(parts.size() + netmails), serial_clock());
+    if (!serials.problem.empty()) {
+        console.problem("tarnwick: %s\n", serials.problem.c_str());
         return false;
     }
-    const Poster poster{*options_.from, options_.from_name, options_.origin, charset_};
-    const std::int64_t first_serial = ticks_now();
-    PostStamp stamp{packet_time(seconds_now()), static_cast<std::uint32_t>(first_serial)};
-    std::vector<PackedMessage> messages;
-    if (options_.area) {
-        messages =
-            echomail_parts(poster, *options_.area, subject_, report, options_.part_size, stamp);
+    if (!serials.warning.empty()) console.problem("tarnwick: %s\n", serials.warning.c_str());
+
+    // Each message goes into the packet's file as it is made: the report's
+    // parts are all that is held besides one message.
+    PostStamp stamp{packet_time(seconds_now()), serials.first};
+    PacketBuilder packet({poster.hub, poster.hub, stamp.time});
+    const auto written = [&] { return packet_.write(packet.take()); };
+    bool whole = packet_.start() && written();
+    for (std::size_t i = 0; whole && i < parts.size(); ++i) {
+        packet.add(
+            echomail_part(poster, *options_.area, subject_, parts[i], i + 1, parts.size(), stamp));
+        whole = written();
     }
-    const std::size_t echomail = messages.size();
-    if (options_.bill_netmail && bill_) {
-        for (const BillPayerFigures& payer : bill_->payers) {
-            messages.push_back(
-                netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp));
-        }
+    for (std::size_t i = 0; whole && i < netmails; ++i) {
+        const BillPayerFigures& payer = bill_->payers[i];
+        packet.add(netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp));
+        whole = written();
     }
-    const PacketHeader header{poster.hub, poster.hub, stamp.time};
-    if (!packet_.commit(packet_bytes(header, messages), static_cast<std::uint32_t>(first_serial))) {
+    packet.end();
+    if (!whole || !written() || !packet_.commit(serials.first)) {
         console.problem("tarnwick: %s\n", packet_.problem().c_str());
         return false;
     }
     std::string counts;
-    if (options_.area) counts = counted(echomail, "echomail");
+    if (options_.area) counts = counted(parts.size(), "echomail");
     if (options_.bill_netmail) {
-        counts += (counts.empty() ? "" : ", ") + counted(messages.size() - echomail, "netmail");
+        counts += (counts.empty() ? "" : ", ") + counted(netmails, "netmail");
     }
     console.note("Wrote %s: %s\n", packet_.name().c_str(), counts.c_str());
-    wait_past(first_serial + static_cast<std::int64_t>(messages.size()));
     return true;
 }
 

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/pending_packet.hpp"
 #include "driver/post_options.hpp"
+#include "post/pending_packet.hpp"
+#include "post/report_parts.hpp"
 #include "render/charset.hpp"
+#include "render/renderer.hpp"
 #include "report/report_sink.hpp"
 #include "tool/console.hpp"
 
@@ -23,23 +25,25 @@ struct KeptBill {
 };
 
 /// The report posted in a packet instead of printed: the text renderer
-/// writes into a scratch stream, the bill is kept as it passes, and at the
-/// end the packet is built from both and put in its folder.
+/// writes it into memory, cut into its parts as it comes, the bill is kept
+/// as it passes, and at the end the packet is built from both and put in
+/// its folder.
 class PacketPost {
   public:
-    /// Makes the packet's temporary file in the --packet folder and the
-    /// scratch stream. Check problem() before anything else.
-    /// `title`, the --title, is the messages' subject when it is not empty.
+    /// Checks that the --packet folder can take a packet. Check problem()
+    /// before anything else. `title`, the --title, is the messages' subject
+    /// when it is not empty.
     PacketPost(const PostOptions& options, Charset charset, std::string_view title);
     ~PacketPost();
     PacketPost(const PacketPost&) = delete;
     PacketPost& operator=(const PacketPost&) = delete;
 
     /// Why the packet cannot be written, one line; empty when it can.
-    const std::string& problem() const { return problem_; }
+    const std::string& problem() const { return packet_.problem(); }
 
-    /// Where the text report goes instead of standard output.
-    std::FILE* report_stream() const { return report_.get(); }
+    /// The text renderer that writes the report for the packet, in place of
+    /// standard output. `mark_passthru` and `title` as the report has them.
+    std::unique_ptr<ReportRenderer> text_renderer(bool mark_passthru, std::string title);
 
     /// A sink that hands everything on to `report` and keeps the bill.
     ReportSink& keeping_bill(ReportSink& report);
@@ -55,12 +59,10 @@ class PacketPost {
     const PostOptions& options_;
     Charset charset_;
     std::string subject_;
-    std::uint32_t started_;  ///< the serial clock at the start of the run
     PendingPacket packet_;
-    FileHandle report_;
+    ReportParts report_;
     std::unique_ptr<BillKeeper> keeper_;
     std::optional<KeptBill> bill_;
-    std::string problem_;
 };
 
 }  // namespace tarnwick

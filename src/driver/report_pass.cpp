@@ -52,14 +52,16 @@ StatFileOutcomes read_stat_files(const Settings& settings, TrafficTables& tables
 
 }  // namespace
 
-void read_and_compute(const Settings& settings, SettingsReading& reading, const BillOptions& bill,
-                      ReportSink& sink, FileOrder order) {
+PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
+                             const BillOptions& bill, ReportSink& sink, FileOrder order) {
     TrafficTables tables;
     const StatFileOutcomes stat_files = read_stat_files(settings, tables, reading, order);
     report_unmatched_filters(reading, tables);
     const ReportDoubts doubts =
         compute_report(tables, settings, stat_files, sink, bill.asked ? &bill.request : nullptr);
     report_doubts(doubts, tables, reading.file_name, reading.diagnostics);
+    return {static_cast<std::size_t>(std::ranges::count_if(
+        stat_files, [](const StatFileOutcome& file) { return file.opened; }))};
 }
 
 }  // namespace tarnwick

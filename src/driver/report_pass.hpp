@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "config/settings.hpp"
 #include "driver/bill_options.hpp"
 #include "report/report_sink.hpp"
@@ -17,7 +19,13 @@ namespace tarnwick {
 /// names them; a check lists what it finds in the order they are named.
 enum class FileOrder { report, as_named };
 
-void read_and_compute(const Settings& settings, SettingsReading& reading, const BillOptions& bill,
-                      ReportSink& sink, FileOrder order = FileOrder::report);
+/// What the pass met, beyond what it reported.
+struct PassSummary {
+    std::size_t stat_files_opened = 0;
+};
+
+PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
+                             const BillOptions& bill, ReportSink& sink,
+                             FileOrder order = FileOrder::report);
 
 }  // namespace tarnwick

@@ -38,6 +38,21 @@ int complain_about_options(const std::string& problem, std::FILE* console) {
     return exit_failure;
 }
 
+// A post cannot be taken back: nothing goes out from a run that --strict
+// doubts, nor a report made of no statistics file at all.
+int post_unless_doubtful(PacketPost& post, bool doubtful, const PassSummary& pass,
+                         const Console& console) {
+    if (doubtful) {
+        console.problem("tarnwick: no packet written: --strict found the report in doubt\n");
+        return exit_doubtful;
+    }
+    if (pass.stat_files_opened == 0) {
+        console.problem("tarnwick: no packet written: no statistics file could be read\n");
+        return exit_failure;
+    }
+    return post.finish(console) ? exit_ok : exit_failure;
+}
+
 // With --strict, each error is written in the GNU form as well: it is what
 // makes the status 2, and cron mails what is written, not the status.
 // `post`, with --packet, takes the report instead of standard output.
@@ -53,22 +68,28 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     }
     if (command_line.strict) report_repeated_stat_files(settings, reading.file_name, diagnostics);
 
-    const auto report =
-        make_renderer(command_line.format, post ? post->report_stream() : out,
-                      command_line.mark_passthru, command_line.charset, command_line.title);
+    const auto report = post ? post->text_renderer(command_line.mark_passthru, command_line.title)
+                             : make_renderer(command_line.format, out, command_line.mark_passthru,
+                                             command_line.charset, command_line.title);
     report->start();
     console.note("\r\n");
 
-    read_and_compute(settings, reading, command_line.bill,
-                     post ? post->keeping_bill(*report) : *report);
+    const PassSummary pass = read_and_compute(settings, reading, command_line.bill,
+                                              post ? post->keeping_bill(*report) : *report);
 
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");
         return exit_failure;
     }
-    if (post && !post->finish(console)) return exit_failure;
+    const bool doubtful = command_line.strict && diagnostics.errors() != 0;
+    if (post) {
+        if (const int status = post_unless_doubtful(*post, doubtful, pass, console);
+            status != exit_ok) {
+            return status;
+        }
+    }
     console.note("\r\n + Tarnwick v%s, End.\r\n", program_version);
-    return command_line.strict && diagnostics.errors() != 0 ? exit_doubtful : exit_ok;
+    return doubtful ? exit_doubtful : exit_ok;
 }
 
 int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {

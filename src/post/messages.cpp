@@ -84,34 +84,27 @@ std::string fidonet_lines(std::string_view report) {
     return text;
 }
 
-std::vector<std::string_view> split_at_lines(std::string_view text, std::size_t part_size) {
-    std::vector<std::string_view> parts;
-    part_size = std::max<std::size_t>(part_size, 1);
-    while (text.size() > part_size) {
-        std::size_t end = text.rfind('\n', part_size - 1);
-        if (end == std::string_view::npos) end = text.find('\n');
-        if (end == std::string_view::npos) break;
-        parts.push_back(text.substr(0, end + 1));
-        text.remove_prefix(end + 1);
-    }
-    if (!text.empty() || parts.empty()) parts.push_back(text);
-    return parts;
-}
-
 std::vector<PackedMessage> echomail_parts(const Poster& poster, std::string_view area,
                                           std::string_view subject, std::string_view report,
                                           std::size_t part_size, PostStamp& stamp) {
-    const std::vector<std::string_view> parts = split_at_lines(report, part_size);
+    const std::vector<std::string> parts = split_at_lines(report, part_size);
     std::vector<PackedMessage> messages;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        PackedMessage message = message_from(poster, stamp);
-        message.to = poster.hub;
-        message.to_name = "All";
-        message.subject = part_subject(subject, i + 1, parts.size());
-        message.text = echomail_text(poster, area, parts[i], stamp);
-        messages.push_back(std::move(message));
+        messages.push_back(
+            echomail_part(poster, area, subject, parts[i], i + 1, parts.size(), stamp));
     }
     return messages;
+}
+
+PackedMessage echomail_part(const Poster& poster, std::string_view area, std::string_view subject,
+                            std::string_view text, std::size_t part, std::size_t parts,
+                            PostStamp& stamp) {
+    PackedMessage message = message_from(poster, stamp);
+    message.to = poster.hub;
+    message.to_name = "All";
+    message.subject = part_subject(subject, part, parts);
+    message.text = echomail_text(poster, area, text, stamp);
+    return message;
 }
 
 PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_view subject,

@@ -8,6 +8,7 @@
 
 #include "format/node_address.hpp"
 #include "post/packet.hpp"
+#include "post/report_parts.hpp"
 #include "render/charset.hpp"
 
 namespace tarnwick {
@@ -39,9 +40,11 @@ std::string eight_hex_digits(std::uint32_t value);
 /// The text of `report` as FidoNet writes it: each line feed becomes a CR.
 std::string fidonet_lines(std::string_view report);
 
-/// `text` cut at line ends into pieces of at most `part_size` bytes each; a
-/// line longer than that is a piece of its own. Empty text is one empty piece.
-std::vector<std::string_view> split_at_lines(std::string_view text, std::size_t part_size);
+/// Part `part` of `parts` (from 1) of the report as echomail in `area`:
+/// `text`, one of split_at_lines' pieces. Advances `stamp.serial` by one.
+PackedMessage echomail_part(const Poster& poster, std::string_view area, std::string_view subject,
+                            std::string_view text, std::size_t part, std::size_t parts,
+                            PostStamp& stamp);
 
 /// The report (with line-feed line ends, as standard output has it) as
 /// echomail in `area`, in as many parts as `part_size` asks; when there is

@@ -1,6 +1,7 @@
 #include "post/packet.hpp"
 
 #include <string_view>
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -86,12 +87,19 @@ void append_message(std::string& bytes, const PackedMessage& message) {
 
 }  // namespace
 
+PacketBuilder::PacketBuilder(const PacketHeader& header) { append_header(bytes_, header); }
+
+void PacketBuilder::add(const PackedMessage& message) { append_message(bytes_, message); }
+
+void PacketBuilder::end() { append_u16(bytes_, 0); }
+
+std::string PacketBuilder::take() { return std::exchange(bytes_, {}); }
+
 std::string packet_bytes(const PacketHeader& header, std::span<const PackedMessage> messages) {
-    std::string bytes;
-    append_header(bytes, header);
-    for (const PackedMessage& message : messages) append_message(bytes, message);
-    append_u16(bytes, 0);
-    return bytes;
+    PacketBuilder packet(header);
+    for (const PackedMessage& message : messages) packet.add(message);
+    packet.end();
+    return packet.take();
 }
 
 }  // namespace tarnwick

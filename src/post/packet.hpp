@@ -53,8 +53,23 @@ struct PacketHeader {
     PacketTime time;
 };
 
-/// A whole type 2+ packet: the 58-byte header, each message packed, and the
-/// two zero bytes that end it. Every integer is little-endian.
+/// A type 2+ packet built a message at a time, so that a message need not
+/// be kept once it is packed: the 58-byte header, each message packed, and
+/// the two zero bytes that end it. Every integer is little-endian.
+class PacketBuilder {
+  public:
+    explicit PacketBuilder(const PacketHeader& header);
+    void add(const PackedMessage& message);
+    /// Adds the packet's end.
+    void end();
+    /// The bytes built since the last call, which are no longer held.
+    std::string take();
+
+  private:
+    std::string bytes_;
+};
+
+/// The whole packet of `messages`.
 std::string packet_bytes(const PacketHeader& header, std::span<const PackedMessage> messages);
 
 }  // namespace tarnwick

@@ -3,8 +3,9 @@
 would have had, each payer's netmail its line of the bill, the console says
 what was written, and bad input stops the run before anything is written.
 
-usage: post_report.py TARNWICK HUB_FOLDER
-HUB_FOLDER holds tarnwick.cfg and the statistics files it names."""
+usage: post_report.py TARNWICK MKSTAT HUB_FOLDER
+HUB_FOLDER holds tarnwick.cfg and the statistics files it names; MKSTAT
+builds further statistics files from descriptions."""
 
 import os
 import re
@@ -20,10 +21,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fidonet_packet import kludge, parse_packet, split_text  # noqa: E402
 
 TARNWICK = None
+MKSTAT = None
 HUB = None
 BILL = ["--bill=120.00", "--bill-exclude=2:250/200"]
 POST = ["--post=HUB.STATS", "--from=2:250/100"]
 PACKET_NAME = re.compile(r"^[0-9a-f]{8}\.pkt$")
+SERIAL_FILE = "tarnwick.msgid"
 TRY_HELP = "Try 'tarnwick --help' for more information.\n"
 
 
@@ -37,16 +40,31 @@ class Hub(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.folder)
 
+    def command(self, *args):
+        return [TARNWICK, "-C", os.path.join(self.folder, "hub"), *args, "tarnwick.cfg"]
+
     def run_tarnwick(self, *args, limit=None):
         def limited():
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            # As a shell starts it: a file grown past the limit would end
+            # the run by SIGXFSZ, unless the program itself sees to it.
+            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
-        return subprocess.run([TARNWICK, "-C", os.path.join(self.folder, "hub"), *args,
-                               "tarnwick.cfg"], capture_output=True,
+        return subprocess.run(self.command(*args), capture_output=True,
                               preexec_fn=limited if limit else None)
 
     def packets(self):
-        return sorted(os.listdir(self.inbound))
+        """The packets in the inbound; anything else there but the serial
+        file fails the test."""
+        names = sorted(os.listdir(self.inbound))
+        self.assertEqual([n for n in names if not PACKET_NAME.match(n) and n != SERIAL_FILE], [])
+        return [name for name in names if name != SERIAL_FILE]
+
+    def messages_of_every_packet(self):
+        messages = []
+        for name in self.packets():
+            with open(os.path.join(self.inbound, name), "rb") as packet:
+                messages += parse_packet(packet.read())[1]
+        return messages
 
     def only_packet(self):
         names = self.packets()
@@ -98,14 +116,45 @@ class Posting(Hub):
         for _ in range(3):
             self.assertEqual(self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST,
                                                "--part-size=2000").returncode, 0)
-        names = self.packets()
-        self.assertEqual(len(names), 3)
-        serials = []
-        for name in names:
-            with open(os.path.join(self.inbound, name), "rb") as packet:
-                _, messages = parse_packet(packet.read())
-            serials += [kludge(split_text(m["text"]), b"MSGID") for m in messages]
+        self.assertEqual(len(self.packets()), 3)
+        serials = [kludge(split_text(m["text"]), b"MSGID") for m in self.messages_of_every_packet()]
         self.assertEqual(len(set(serials)), len(serials))
+
+    def test_simultaneous_runs_lose_no_packet_and_share_no_name_or_serial(self):
+        command = self.command("--quiet", "--packet=" + self.inbound, *POST, *BILL,
+                               "--bill-netmail", "--part-size=2000")
+        for _ in range(20):
+            pair = [subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    for _ in range(2)]
+            for run in pair:
+                _, stderr = run.communicate()
+                self.assertEqual((run.returncode, stderr), (0, b""))
+        self.assertEqual(len(self.packets()), 40)
+        messages = self.messages_of_every_packet()
+        serials = [kludge(split_text(m["text"]), b"MSGID") for m in messages]
+        self.assertEqual(len(messages) % 40, 0)
+        self.assertEqual(len(set(serials)), len(serials))
+
+    def test_ten_thousand_netmails_take_serials_without_waiting(self):
+        # Each payer gets a netmail with a serial of its own. The old way of
+        # numbering waited a sixteenth of a second a serial: over ten minutes.
+        description = os.path.join(self.folder, "hub", "many.sta.statdesc")
+        with open(description, "w") as out:
+            out.write("area BIG.AREA 1 100\n")
+            for i in range(10000):
+                out.write("node 2:%d/%d 1 100\n" % (5000 + i // 1000, i % 1000 + 1))
+        subprocess.run([MKSTAT, description, os.path.join(self.folder, "hub", "many.sta")],
+                       check=True)
+        with open(os.path.join(self.folder, "hub", "tarnwick.cfg"), "w") as config:
+            config.write("statfile many.sta\n")
+        result = subprocess.run(self.command("--quiet", "--packet=" + self.inbound,
+                                             "--from=2:250/100", "--bill=100000",
+                                             "--bill-netmail"),
+                                capture_output=True, timeout=120)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        messages = self.messages_of_every_packet()
+        serials = {kludge(split_text(m["text"]), b"MSGID") for m in messages}
+        self.assertEqual((len(messages), len(serials)), (10000, 10000))
 
     def test_the_charset_names_the_chrs_kludge(self):
         self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, "--charset=cp866")
@@ -163,6 +212,15 @@ class BadInput(Hub):
                                  (1, b"", message.replace("INBOUND", self.inbound)))
                 self.assertEqual(self.packets(), [])
 
+    def test_a_run_that_could_read_no_statistics_file_posts_nothing(self):
+        with open(os.path.join(self.folder, "hub", "tarnwick.cfg"), "w") as config:
+            config.write("statfile week/missing.sta\n")
+        result = self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST)
+        self.assertEqual((result.returncode, result.stdout, result.stderr.decode()), (
+            1, b"", " ! Unable to open statistics file (week/missing.sta) for read!\n\r"
+            "tarnwick: no packet written: no statistics file could be read\n"))
+        self.assertEqual(os.listdir(self.inbound), [])
+
     def test_a_folder_that_cannot_be_written(self):
         if os.geteuid() == 0:
             self.skipTest("root writes in any folder")
@@ -176,10 +234,35 @@ class BadInput(Hub):
         result = self.run_tarnwick(*BILL, "--packet=" + self.inbound, *POST, "--bill-netmail",
                                    limit=len(printed.stdout) + 100)
         self.assertEqual((result.returncode, result.stdout), (1, b""))
-        self.assertRegex(result.stderr.decode(), r"tarnwick: cannot write the packet '.*': .*\n$")
+        self.assertTrue(result.stderr.decode().endswith(
+            "tarnwick: cannot write a packet into '%s': File too large\n" % self.inbound),
+            result.stderr)
         self.assertEqual(self.packets(), [])
 
 
+class Signals(Hub):
+    """A run ended from outside leaves nothing in the inbound: it is held
+    reading a FIFO when the signal comes."""
+
+    def test_a_signal_mid_run_leaves_nothing(self):
+        fifo = os.path.join(self.folder, "hub", "week", "held.sta")
+        os.mkfifo(fifo)
+        with open(os.path.join(self.folder, "hub", "tarnwick.cfg"), "a") as config:
+            config.write("statfile week/held.sta\n")
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=number):
+                run = subprocess.Popen(self.command("--quiet", "--packet=" + self.inbound, *POST),
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                       restore_signals=True)
+                with open(fifo, "wb") as writer:  # opens once the run reads it
+                    writer.write(b"\2\0")
+                    writer.flush()
+                    run.send_signal(number)
+                    run.communicate()
+                self.assertEqual(run.returncode, -number)
+                self.assertEqual(os.listdir(self.inbound), [])
+
+
 if __name__ == "__main__":
-    TARNWICK, HUB = sys.argv.pop(1), sys.argv.pop(1)
+    TARNWICK, MKSTAT, HUB = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
     unittest.main(verbosity=1)

@@ -20,8 +20,11 @@ class LinesSplitOf : public ::testing::TestWithParam<SplitRow> {};
 
 TEST_P(LinesSplitOf, CutsAtLineEndsWithinThePartSize) {
     const auto& row = GetParam();
-    const std::vector<std::string_view> parts = split_at_lines(row.text, row.part_size);
-    EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.end()), row.parts);
+    EXPECT_EQ(split_at_lines(row.text, row.part_size), row.parts);
+    // The same text handed over a byte at a time is cut alike.
+    ReportParts parts(row.part_size);
+    for (const char c : row.text) parts.add(std::string_view(&c, 1));
+    EXPECT_EQ(std::move(parts).finish(), row.parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

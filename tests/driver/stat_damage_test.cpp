@@ -3,7 +3,9 @@
 // placed its own way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../format/walk_log.hpp"
 #include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
 #include "byte_pieces.hpp"
@@ -154,7 +157,8 @@ TEST_P(ChangedWhileRead, IsDescribedAlikeByCheckReportAndDump) {
     const ScratchFile stat("", ".dat");
     const std::string name = stat.path();
     const std::string description = testing::change_description(change);
-    const std::uint64_t end = testing::bytes_met(change).size();
+    const Bytes met = testing::bytes_met(change, false);
+    const std::uint64_t end = met.size();
 
     StatFileOutcome outcome;
     TrafficTables tables;
@@ -179,9 +183,8 @@ TEST_P(ChangedWhileRead, IsDescribedAlikeByCheckReportAndDump) {
     EXPECT_EQ(outcome.problem, description);
     std::size_t areas = 0;
     for ([[maybe_unused]] const AreaEntry& area : tables.areas()) ++areas;
-    const bool cut = change == testing::StatFileChange::cut_to_a_record_boundary;
-    const bool grown = change == testing::StatFileChange::grown_by_records;
-    EXPECT_EQ(areas, cut ? 11u : grown ? 52u : 51u);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(areas),
+              std::ranges::count(testing::walk_log(met), "block end"));
 
     std::string dump;
     ASSERT_TRUE(read_changed(name, change, [&](ByteSource& source) {

@@ -225,14 +225,14 @@ TEST(WalkRecords, FileCutWhileWalkedStopsWhereItNowEnds) {
 
 class ChangedWhileWalked : public ::testing::TestWithParam<testing::ChangeCase> {};
 
-// A file cut to a record boundary, grown by whole records, rewritten in
-// place or replaced under its name between two reads ends where its bytes
-// end, as any file does, but not as a whole file: every record met is
-// walked, and the walk ends damaged, saying how the file changed.
+// A file cut to a record boundary (one already read, or a later one), grown
+// by whole records, rewritten in place or replaced under its name between
+// two reads ends where its bytes end, as any file does, but not as a whole
+// file: every record met is walked, and the walk ends damaged, saying how
+// the file changed.
 TEST_P(ChangedWhileWalked, EndsDamagedWhereItsBytesEnd) {
     const testing::StatFileChange change = GetParam().change;
     const Bytes before = testing::changing_stat_file();
-    ASSERT_GT(testing::changing_file_full_block, ByteSource::buffer_size);
     const testing::ScratchFile scratch(std::string(before.begin(), before.end()));
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
@@ -245,7 +245,7 @@ TEST_P(ChangedWhileWalked, EndsDamagedWhereItsBytesEnd) {
                      << walk.change_error.message();
     }
 
-    const Bytes met = testing::bytes_met(change);
+    const Bytes met = testing::bytes_met(change, true);
     Lines expected = walk_log(met);
     ASSERT_EQ(expected.back(), "end @" + std::to_string(met.size()));
     expected.back() =

@@ -13,15 +13,19 @@
 #include <vector>
 
 #include "byte_pieces.hpp"
+#include "format/read_buffer.hpp"
 #include "stat_writer.hpp"
 
 namespace tarnwick::testing {
 
-/// A whole statistics file past the read buffer: an area FULL of 20,000
-/// node records, then 50 areas of one node record each, the last one's
-/// node with `last_msgs` messages. Its first area block ends past the first read.
+/// A whole statistics file past the read buffer: an area FIRST of one node
+/// record, records of another type up to the end of the first read exactly,
+/// an area FULL of 20,000 node records, then 50 areas of one node record
+/// each, the last one's node with `last_msgs` messages.
 inline std::vector<std::uint8_t> changing_stat_file(std::uint32_t last_msgs = 1) {
     StatWriter writer;
+    writer.area("FIRST", 1, 100).node({4, 4, 4, 0}, 1, 100);
+    writer.other(9, 65535).other(9, 65535).other(9, 65535).other(9, 65461);
     writer.area("FULL", 1, 100);
     for (std::uint16_t i = 0; i < 20'000; ++i) writer.node({1, 1, i, 0}, i, i * 100u);
     for (std::uint16_t i = 0; i < 50; ++i) {
@@ -31,12 +35,22 @@ inline std::vector<std::uint8_t> changing_stat_file(std::uint32_t last_msgs = 1)
     return writer.bytes();
 }
 
-/// Where the first area block of changing_stat_file() ends, and ten blocks
-/// later: record boundaries past the first read.
-inline constexpr std::size_t changing_file_full_block = 4 + 42 + 20'000 * 16;
-inline constexpr std::size_t changing_file_cut = changing_file_full_block + 10 * 62;
+/// Record boundaries of changing_stat_file(): the end of FIRST's block, in
+/// the first read; the end of the first read; and ten blocks after FULL's,
+/// past it.
+inline constexpr std::size_t changing_file_first_block = 4 + 42 + 16;
+inline constexpr std::size_t changing_file_first_read = ReadBuffer::size;
+inline constexpr std::size_t changing_file_later_cut =
+    changing_file_first_read + (4 + 42 + 20'000 * 16) + 10 * 62;
+static_assert(changing_file_first_block + 3 * (4 + 65535) + (4 + 65461) == ReadBuffer::size);
 
-enum class StatFileChange { cut_to_a_record_boundary, grown_by_records, rewritten, replaced };
+enum class StatFileChange {
+    cut_to_a_boundary_already_read,
+    cut_to_a_later_boundary,
+    grown_by_records,
+    rewritten,
+    replaced,
+};
 
 struct ChangeCase {
     const char* name;
@@ -47,7 +61,8 @@ inline void PrintTo(const ChangeCase& change, std::ostream* out) { *out << chang
 
 /// Every change, for a table of tests.
 inline const std::vector<ChangeCase> every_stat_file_change = {
-    {"CutToARecordBoundary", StatFileChange::cut_to_a_record_boundary},
+    {"CutToABoundaryAlreadyRead", StatFileChange::cut_to_a_boundary_already_read},
+    {"CutToALaterBoundary", StatFileChange::cut_to_a_later_boundary},
     {"GrownByRecords", StatFileChange::grown_by_records},
     {"RewrittenInPlace", StatFileChange::rewritten},
     {"Replaced", StatFileChange::replaced},
@@ -62,8 +77,11 @@ inline std::error_code make_change(StatFileChange change, const std::string& pat
     namespace fs = std::filesystem;
     std::error_code error;
     switch (change) {
-        case StatFileChange::cut_to_a_record_boundary:
-            fs::resize_file(path, changing_file_cut, error);
+        case StatFileChange::cut_to_a_boundary_already_read:
+            fs::resize_file(path, changing_file_first_block, error);
+            return error;
+        case StatFileChange::cut_to_a_later_boundary:
+            fs::resize_file(path, changing_file_later_cut, error);
             return error;
         case StatFileChange::grown_by_records: {
             std::FILE* file = std::fopen(path.c_str(), "ab");
@@ -99,13 +117,17 @@ inline std::error_code make_change(StatFileChange change, const std::string& pat
     return error;
 }
 
-/// The bytes a reader meets that had read no more than its first buffer
-/// when the change was made: the new ones of a file changed in place, the
-/// old ones of a file replaced under its name.
-inline std::vector<std::uint8_t> bytes_met(StatFileChange change) {
+/// The bytes a reader meets when the change is made after its first read
+/// (`first_read_made`) or before it: the new ones of a file changed in
+/// place, the old ones of a file replaced under its name. A reader that has
+/// read past the cut meets what it had read, to the end of its buffer.
+inline std::vector<std::uint8_t> bytes_met(StatFileChange change, bool first_read_made) {
     switch (change) {
-        case StatFileChange::cut_to_a_record_boundary:
-            return cut(changing_stat_file(), changing_file_cut);
+        case StatFileChange::cut_to_a_boundary_already_read:
+            return cut(changing_stat_file(),
+                       first_read_made ? changing_file_first_read : changing_file_first_block);
+        case StatFileChange::cut_to_a_later_boundary:
+            return cut(changing_stat_file(), changing_file_later_cut);
         case StatFileChange::grown_by_records:
             return changing_stat_file() + grown_records;
         case StatFileChange::rewritten:
@@ -122,8 +144,10 @@ inline std::string change_description(StatFileChange change) {
     const std::string was = changed + "it was " + std::to_string(changing_stat_file().size()) +
                             " bytes when opened and is ";
     switch (change) {
-        case StatFileChange::cut_to_a_record_boundary:
-            return was + std::to_string(changing_file_cut) + " bytes now";
+        case StatFileChange::cut_to_a_boundary_already_read:
+            return was + std::to_string(changing_file_first_block) + " bytes now";
+        case StatFileChange::cut_to_a_later_boundary:
+            return was + std::to_string(changing_file_later_cut) + " bytes now";
         case StatFileChange::grown_by_records:
             return was + std::to_string(changing_stat_file().size() + grown_records.size()) +
                    " bytes now";

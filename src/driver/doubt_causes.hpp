@@ -18,6 +18,7 @@ inline constexpr std::array doubt_causes = {
     DoubtCause{"cannot-open-stat-file", "a statistics file not opened"},
     DoubtCause{"stat-file-read-error", "a statistics file that could not be read"},
     DoubtCause{"stat-file-cut", "a statistics file cut short or damaged"},
+    DoubtCause{"stat-file-changed", "a statistics file changed while read"},
     DoubtCause{"no-area-block", "a statistics file empty or without areas"},
     DoubtCause{"stat-file-repeated", "a statistics file named twice"},
     DoubtCause{"unknown-keyword", "an invalid keyword"},

@@ -32,25 +32,29 @@ StatFileOutcomes read_stat_files(const Settings& settings, TrafficTables& tables
             continue;
         }
         reading.console.note(" - Reading:  %s\n\r", name);
-        ByteSource source(file.get(), buffer);
-        const WalkOutcome read = read_stat_file(source, tables, settings);
-        if (read.damage) {
-            reading.diagnostics.report(stat_file_cut(item.name, *read.damage));
-            outcomes.push_back(
-                {item.name, true, false, read.damage->offset, describe(*read.damage)});
-        } else {
-            outcomes.push_back({item.name, true, true, 0, {}});
-        }
-        // A file that could not be read has said so: its areas are not missing.
-        const bool read_failed = read.damage && read.damage->kind == StatDamage::Kind::read_error;
-        if (read.area_blocks == 0 && !read_failed) {
-            reading.diagnostics.report(stat_file_without_areas(item.name));
-        }
+        ByteSource source(file.get(), buffer, name);
+        outcomes.push_back(
+            read_opened_stat_file(item.name, source, tables, settings, reading.diagnostics));
     }
     return outcomes;
 }
 
 }  // namespace
+
+StatFileOutcome read_opened_stat_file(const std::string& name, ByteSource& source,
+                                      TrafficTables& tables, const Settings& settings,
+                                      Diagnostics& diagnostics) {
+    const WalkOutcome read = read_stat_file(source, tables, settings);
+    StatFileOutcome outcome{name, true, true, 0, {}};
+    if (read.damage) {
+        diagnostics.report(stat_file_cut(name, *read.damage));
+        outcome = {name, true, false, read.damage->offset, describe(*read.damage)};
+    }
+    // A file that could not be read has said so: its areas are not missing.
+    const bool read_failed = read.damage && read.damage->kind == StatDamage::Kind::read_error;
+    if (read.area_blocks == 0 && !read_failed) diagnostics.report(stat_file_without_areas(name));
+    return outcome;
+}
 
 PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
                              const BillOptions& bill, ReportSink& sink, FileOrder order) {

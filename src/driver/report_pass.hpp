@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "config/settings.hpp"
 #include "driver/bill_options.hpp"
+#include "format/byte_source.hpp"
+#include "intake/traffic_tables.hpp"
 #include "report/report_sink.hpp"
+#include "report/stat_file_outcome.hpp"
+#include "tool/diagnostics.hpp"
 
 namespace tarnwick {
 
@@ -27,5 +32,12 @@ struct PassSummary {
 PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
                              const BillOptions& bill, ReportSink& sink,
                              FileOrder order = FileOrder::report);
+
+/// One statistics file, opened as `name`, into the tables: how its reading
+/// ended, with a finding on `diagnostics` for a file not read whole, changed
+/// while read or without an area block. The pass does this for every file.
+StatFileOutcome read_opened_stat_file(const std::string& name, ByteSource& source,
+                                      TrafficTables& tables, const Settings& settings,
+                                      Diagnostics& diagnostics);
 
 }  // namespace tarnwick

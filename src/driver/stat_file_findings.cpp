@@ -74,7 +74,20 @@ Finding unopenable_stat_file(const NameItem& file, const std::string& config_nam
             formatted(" ! Unable to open statistics file (%s) for read!\n\r", file.name.c_str()));
 }
 
+namespace {
+
+// Read to its end, so nothing was lost where reading stopped: what was read
+// is simply not to be trusted.
+Finding stat_file_changed(const std::string& name, const StatDamage& damage) {
+    return Finding::error(name, 0, "stat-file-changed",
+                          "at byte " + std::to_string(damage.offset) + ": " + describe(damage) +
+                              "; the counts read may be incomplete or mix two versions of it");
+}
+
+}  // namespace
+
 Finding stat_file_cut(const std::string& name, const StatDamage& damage) {
+    if (damage.kind == StatDamage::Kind::changed) return stat_file_changed(name, damage);
     std::string message = "at byte " + std::to_string(damage.offset) + ": " + describe(damage) +
                           "; reading stopped there";
     if (damage.piece == RecordPiece::node_record) {

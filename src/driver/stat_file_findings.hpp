@@ -20,7 +20,8 @@ std::vector<const NameItem*> stat_files_as_named(const Settings& settings);
 /// A statistics file that cannot be opened; `error` is the errno of the attempt.
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error);
 
-/// A file that was not read whole: where, what was wrong, and what was lost.
+/// A file that was not read whole: where, what was wrong, and what was
+/// lost; or one that changed while it was read.
 Finding stat_file_cut(const std::string& name, const StatDamage& damage);
 
 /// A file without a single area block, an empty one too: a day lost, or no

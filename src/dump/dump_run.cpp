@@ -43,7 +43,7 @@ bool dump_file(const char* name, ReadBuffer& buffer, std::FILE* out, std::FILE* 
         return false;
     }
     std::fprintf(out, "%s:\n", name);
-    ByteSource source(file.get(), buffer);
+    ByteSource source(file.get(), buffer, name);
     const auto problem = dump_records(source, out);
     if (!problem) return true;
     char where[32];

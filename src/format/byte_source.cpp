@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-ByteSource::ByteSource(std::FILE* file, ReadBuffer& buffer) : file_(file), buffer_(buffer.data()) {
+ByteSource::ByteSource(std::FILE* file, ReadBuffer& buffer, const char* name)
+    : file_(file), name_(name), opened_(open_file_state(file)), buffer_(buffer.data()) {
     // Our buffer is the only one: stdio would copy every byte a second time.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     position_ = end_ = buffer_;
@@ -14,6 +15,11 @@ ByteSource::ByteSource(std::FILE* file, ReadBuffer& buffer) : file_(file), buffe
 
 ByteSource::ByteSource(std::span<const std::uint8_t> bytes)
     : position_(bytes.data()), end_(bytes.data() + bytes.size()), delivered_(bytes.size()) {}
+
+std::optional<FileChange> ByteSource::change_since_opened() const {
+    if (!opened_) return std::nullopt;
+    return file_change(*opened_, file_, name_);
+}
 
 // Moves what is left to the front and tops the buffer up; false when nothing
 // came. A read that fails ends the bytes as the end of the file does, but

@@ -3,23 +3,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 
 #include "format/read_buffer.hpp"
+#include "tool/file_change.hpp"
 
 namespace tarnwick {
 
 /// Sequential reader of a statistics file through a large buffer. Only reads
 /// forward, so pipes and character devices work as well as files, and a file
-/// cut short or grown while it is read simply ends where its bytes end.
+/// cut short or grown while it is read simply ends where its bytes end; what
+/// a regular file looked like when handed over is kept, so that such a
+/// change can be told afterwards.
 class ByteSource {
   public:
     static constexpr std::size_t buffer_size = ReadBuffer::size;
 
     /// Reads an open stream through `buffer`, which no other ByteSource may
     /// use at the same time; the stream must be handed over before any other
-    /// I/O on it.
-    ByteSource(std::FILE* file, ReadBuffer& buffer);
+    /// I/O on it. `name` is the one it was opened by; null for a file
+    /// without one (a temporary file), which no other file can replace.
+    ByteSource(std::FILE* file, ReadBuffer& buffer, const char* name);
     /// Reads bytes already in memory (tests, fuzzing).
     explicit ByteSource(std::span<const std::uint8_t> bytes);
 
@@ -47,6 +52,11 @@ class ByteSource {
     /// failed; 0 when they ran out at the end of the file.
     int read_error() const { return read_error_; }
 
+    /// How the regular file read differs from what it was when handed over:
+    /// cut, grown, rewritten or replaced under its name. None for bytes in
+    /// memory, a pipe or a device, and for a file unchanged.
+    std::optional<FileChange> change_since_opened() const;
+
   private:
     std::size_t available() const { return static_cast<std::size_t>(end_ - position_); }
     bool refill();
@@ -54,6 +64,8 @@ class ByteSource {
     bool ensure(std::size_t count);
 
     std::FILE* file_ = nullptr;
+    const char* name_ = nullptr;
+    std::optional<FileState> opened_;
     std::uint8_t* buffer_ = nullptr;
     const std::uint8_t* position_ = nullptr;
     const std::uint8_t* end_ = nullptr;

@@ -76,6 +76,21 @@ WalkOutcome skip_other_record(ByteSource& source, RecordVisitor& visitor, std::u
                     .record_type = record.record_type});
 }
 
+// The bytes ended where a record would begin: the end of the file, unless
+// the file changed while it was read, when what was read may be neither
+// the old file nor the new one.
+WalkOutcome at_end(const ByteSource& source, RecordVisitor& visitor, std::uint64_t area_blocks) {
+    const std::uint64_t offset = source.offset();
+    if (const std::optional<FileChange> change = source.change_since_opened()) {
+        const StatDamage changed{
+            .kind = StatDamage::Kind::changed, .offset = offset, .change = *change};
+        visitor.damaged(changed);
+        return {.damage = changed, .area_blocks = area_blocks};
+    }
+    visitor.file_end(offset);
+    return {.damage = std::nullopt, .area_blocks = area_blocks};
+}
+
 }  // namespace
 
 WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
@@ -85,10 +100,7 @@ WalkOutcome walk_records(ByteSource& source, RecordVisitor& visitor) {
         const std::uint8_t* bytes = source.take(StatRecordHeader::size);
         if (bytes == nullptr) {
             const std::uint64_t got = bytes_since(source, offset);
-            if (got == 0 && source.read_error() == 0) {
-                visitor.file_end(offset);
-                return {.damage = std::nullopt, .area_blocks = area_blocks};
-            }
+            if (got == 0 && source.read_error() == 0) return at_end(source, visitor, area_blocks);
             WalkOutcome outcome = stopped(source, visitor,
                                           {.piece = RecordPiece::record_header,
                                            .offset = offset,

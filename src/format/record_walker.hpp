@@ -43,7 +43,8 @@ class RecordVisitor {
     virtual void other_record(std::uint64_t /*offset*/, const StatRecordHeader& /*record*/,
                               std::uint64_t /*skipped*/) {}
     /// The bytes ended inside a record: the file was cut short, a record
-    /// claims more than is left, or reading failed.
+    /// claims more than is left, or reading failed. Or they ended where a
+    /// record would begin, but the file changed while it was read.
     virtual void damaged(const StatDamage& /*damage*/) {}
     /// The file ended where the next record would begin.
     virtual void file_end(std::uint64_t /*offset*/) {}

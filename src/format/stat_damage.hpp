@@ -4,18 +4,22 @@
 #include <cstdint>
 #include <string>
 
+#include "tool/file_change.hpp"
+
 namespace tarnwick {
 
 /// The piece of a record that reading stopped in.
 enum class RecordPiece { record_header, area_header, node_record, record_body };
 
-/// What ended the reading of a statistics file before its end, and where.
+/// What ended the reading of a statistics file before its end, and where;
+/// or, for a file that changed while it was read, where its end was met.
 /// The reader, the check and the dump all describe it with describe().
 struct StatDamage {
     enum class Kind {
         short_piece,      ///< the file ended inside the piece
         overlong_record,  ///< a record of another type claims more bytes than are left
         read_error,       ///< reading failed inside the piece
+        changed,          ///< read to its end, but the file changed while it was read
     };
     Kind kind = Kind::short_piece;
     RecordPiece piece = RecordPiece::record_header;
@@ -26,6 +30,7 @@ struct StatDamage {
     std::uint16_t node_count = 0;   ///< for a node record: the records the block announced
     std::uint16_t record_type = 0;  ///< for a record body
     int error = 0;                  ///< for a read error: the system's error number
+    FileChange change{};            ///< for a changed file: how it changed
 };
 
 /// The piece as a reader names it: "node record 2 of 5", "area header".

@@ -3,17 +3,28 @@
 // placed its own way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../format/walk_log.hpp"
+#include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
 #include "byte_pieces.hpp"
 #include "capture.hpp"
+#include "driver/report_pass.hpp"
 #include "driver/run.hpp"
+#include "dump/dump_records.hpp"
 #include "dump/dump_run.hpp"
+#include "stat_file_changes.hpp"
 #include "stat_writer.hpp"
+#include "tool/open_for_reading.hpp"
 
 namespace tarnwick {
 namespace {
@@ -117,6 +128,104 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageRow{"Overlong", StatWriter().other(5, 500, 3).bytes(), 4,
                                 "record of type 5 claims 500 bytes, only 3 left", false, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Reads the file at `path`, opened holding changing_stat_file(), after
+// `change` was made to it; false when the system will not make it.
+bool read_changed(const std::string& path, testing::StatFileChange change,
+                  const std::function<void(ByteSource&)>& read) {
+    const Bytes before = testing::changing_stat_file();
+    std::FILE* fresh = std::fopen(path.c_str(), "wb");
+    if (fresh == nullptr) return false;
+    std::fwrite(before.data(), 1, before.size(), fresh);
+    std::fclose(fresh);
+    const FileHandle file = open_for_reading(path.c_str());
+    if (!file) return false;
+    ReadBuffer buffer;
+    ByteSource source(file.get(), buffer, path.c_str());
+    if (testing::make_change(change, path)) return false;
+    read(source);
+    return true;
+}
+
+class ChangedWhileRead : public ::testing::TestWithParam<testing::ChangeCase> {};
+
+// A file changed after it was opened is read to its end, but a check, the
+// --strict status, the report's JSON and the dump all say that it changed,
+// in the same words; what was read stays counted.
+TEST_P(ChangedWhileRead, IsDescribedAlikeByCheckReportAndDump) {
+    const testing::StatFileChange change = GetParam().change;
+    const ScratchFile stat("", ".dat");
+    const std::string name = stat.path();
+    const std::string description = testing::change_description(change);
+    const Bytes met = testing::bytes_met(change, false);
+    const std::uint64_t end = met.size();
+
+    StatFileOutcome outcome;
+    TrafficTables tables;
+    std::size_t errors = 0;
+    bool changed = false;
+    const std::string check = capture([&](std::FILE* console) {
+        Diagnostics diagnostics(Console(console), Diagnostics::Form::gnu);
+        const Settings settings;
+        changed = read_changed(name, change, [&](ByteSource& source) {
+            outcome = read_opened_stat_file(name, source, tables, settings, diagnostics);
+        });
+        errors = diagnostics.errors();
+    });
+    if (!changed) GTEST_SKIP() << "this system will not change an open file so";
+
+    EXPECT_EQ(check, name + ": error: at byte " + std::to_string(end) + ": " + description +
+                         "; the counts read may be incomplete or mix two versions of it"
+                         " [stat-file-changed]\n");
+    EXPECT_EQ(errors, 1u);  // what makes --check's status 1 and --strict's 2
+    EXPECT_FALSE(outcome.read_whole);
+    EXPECT_EQ(outcome.stopped_at, end);
+    EXPECT_EQ(outcome.problem, description);
+    std::size_t areas = 0;
+    for ([[maybe_unused]] const AreaEntry& area : tables.areas()) ++areas;
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(areas),
+              std::ranges::count(testing::walk_log(met), "block end"));
+
+    std::string dump;
+    ASSERT_TRUE(read_changed(name, change, [&](ByteSource& source) {
+        dump = capture([&](std::FILE* out) {
+            const auto problem = dump::dump_records(source, out);
+            ASSERT_TRUE(problem.has_value());
+            EXPECT_EQ(problem->what, description);
+        });
+    }));
+    EXPECT_NE(dump.find(hex_offset(end) + "  error: " + description + "\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ChangedWhileRead,
+                         ::testing::ValuesIn(testing::every_stat_file_change),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A read error is described by the error number kept when the read failed:
+// the finding is written first, and when that write fails (a full standard
+// error) errno holds another error by the time the report's JSON describes it.
+TEST(ReadError, IsDescribedByTheErrorKeptWhenTheReadFailed) {
+    const ScratchFile stat(std::string(100, 'x'), ".dat");
+    const FileHandle file = testing::stream_whose_reads_fail(stat.path());
+    if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
+    const FileHandle full(std::fopen("/dev/full", "w"));
+    if (!full) GTEST_SKIP() << "this system has no device that is always full";
+    std::setvbuf(full.get(), nullptr, _IONBF, 0);
+    ReadBuffer buffer;
+    ByteSource source(file.get(), buffer, stat.path());
+    TrafficTables tables;
+    const Settings settings;
+    Diagnostics diagnostics(Console(full.get()), Diagnostics::Form::gnu);
+
+    const StatFileOutcome outcome =
+        read_opened_stat_file(stat.path(), source, tables, settings, diagnostics);
+    ASSERT_EQ(errno, ENOSPC);  // the finding's write failed after the read did
+    const int kept = source.read_error();
+    ASSERT_NE(kept, 0);
+    ASSERT_NE(kept, ENOSPC);
+    EXPECT_EQ(outcome.problem, std::string("reading failed: ") + std::strerror(kept));
+    EXPECT_EQ(diagnostics.errors(), 1u);
+}
 
 }  // namespace
 }  // namespace tarnwick

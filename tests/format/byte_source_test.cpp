@@ -89,7 +89,7 @@ TEST_P(FileReading, ReadsAsTheSameBytesInMemory) {
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
     ReadBuffer read_buffer;
-    ByteSource from_file(file.get(), read_buffer);
+    ByteSource from_file(file.get(), read_buffer, scratch.path());
     ByteSource from_memory(
         std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 
@@ -117,7 +117,7 @@ TEST(ByteSource, FileCutShortBetweenTwoReadsEndsAtItsNewEnd) {
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
     ReadBuffer read_buffer;
-    ByteSource source(file.get(), read_buffer);
+    ByteSource source(file.get(), read_buffer, scratch.path());
     ASSERT_NE(source.take(1), nullptr);  // the first read has filled the buffer
 
     std::error_code error;
@@ -139,7 +139,7 @@ TEST(ByteSource, ReadErrorEndsTheBytesAndKeepsItsReason) {
     const FileHandle file = testing::stream_whose_reads_fail(scratch.path());
     if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
     ReadBuffer read_buffer;
-    ByteSource source(file.get(), read_buffer);
+    ByteSource source(file.get(), read_buffer, scratch.path());
 
     EXPECT_EQ(source.take(4), nullptr);
     EXPECT_NE(source.read_error(), 0);
@@ -154,7 +154,7 @@ TEST(ByteSource, FileGrownWhileReadGivesItsNewBytes) {
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
     ReadBuffer read_buffer;
-    ByteSource source(file.get(), read_buffer);
+    ByteSource source(file.get(), read_buffer, scratch.path());
     ASSERT_NE(source.take(50), nullptr);
 
     std::FILE* append = std::fopen(scratch.path(), "ab");

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
 #include "byte_pieces.hpp"
 #include "file_past_the_read_buffer.hpp"
+#include "stat_file_changes.hpp"
 #include "stat_writer.hpp"
 #include "tool/open_for_reading.hpp"
 #include "walk_log.hpp"
@@ -153,7 +159,7 @@ TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
     ReadBuffer buffer;
-    ByteSource source(file, buffer);
+    ByteSource source(file, buffer, nullptr);
     testing::WalkLog from_file;
     walk_records(source, from_file);
     std::fclose(file);
@@ -167,27 +173,26 @@ TEST(WalkRecords, FileWalksAsMemoryAcrossBufferRefills) {
               "short node record 1 of 1 @" + std::to_string(bytes.size() - 8) + ": 8 of 16");
 }
 
-// Cuts its file to `length` bytes when the first area block begins: by then
-// the first read has filled the buffer, so the cut falls between two reads.
-class CutAtFirstArea final : public testing::WalkLog {
+// Changes its file when the first area block begins: by then the first read
+// has filled the buffer, so the change falls between two reads.
+class ChangeAtFirstArea final : public testing::WalkLog {
   public:
-    CutAtFirstArea(const char* path, std::uintmax_t length) : path_(path), length_(length) {}
+    explicit ChangeAtFirstArea(std::function<std::error_code()> change)
+        : change_(std::move(change)) {}
 
     void area_header(std::uint64_t offset, const StatRecordHeader& record,
                      const StatAreaHeader& header) override {
-        if (!cut_tried_) {
-            cut_tried_ = true;
-            std::filesystem::resize_file(path_, length_, cut_error);
+        if (change_) {
+            change_error = change_();
+            change_ = nullptr;
         }
         WalkLog::area_header(offset, record, header);
     }
 
-    std::error_code cut_error;
+    std::error_code change_error;
 
   private:
-    const char* path_;
-    std::uintmax_t length_;
-    bool cut_tried_ = false;
+    std::function<std::error_code()> change_;
 };
 
 // A processor that rewrites its statistics file while a run reads it: the
@@ -201,10 +206,14 @@ TEST(WalkRecords, FileCutWhileWalkedStopsWhereItNowEnds) {
     const FileHandle file = open_for_reading(scratch.path());
     ASSERT_TRUE(file);
     ReadBuffer buffer;
-    ByteSource source(file.get(), buffer);
-    CutAtFirstArea walk(scratch.path(), length);
+    ByteSource source(file.get(), buffer, scratch.path());
+    ChangeAtFirstArea walk([&] {
+        std::error_code error;
+        std::filesystem::resize_file(scratch.path(), length, error);
+        return error;
+    });
     const WalkOutcome outcome = walk_records(source, walk);
-    if (walk.cut_error) GTEST_SKIP() << "this system will not cut an open file";
+    if (walk.change_error) GTEST_SKIP() << "this system will not cut an open file";
 
     const Lines& lines = walk.lines();
     const Lines expected = walk_log(cut(bytes, length));
@@ -214,6 +223,45 @@ TEST(WalkRecords, FileCutWhileWalkedStopsWhereItNowEnds) {
     EXPECT_EQ(outcome.damage->kind, StatDamage::Kind::short_piece);
 }
 
+class ChangedWhileWalked : public ::testing::TestWithParam<testing::ChangeCase> {};
+
+// A file cut to a record boundary (one already read, or a later one), grown
+// by whole records, rewritten in place or replaced under its name between
+// two reads ends where its bytes end, as any file does, but not as a whole
+// file: every record met is walked, and the walk ends damaged, saying how
+// the file changed.
+TEST_P(ChangedWhileWalked, EndsDamagedWhereItsBytesEnd) {
+    const testing::StatFileChange change = GetParam().change;
+    const Bytes before = testing::changing_stat_file();
+    const testing::ScratchFile scratch(std::string(before.begin(), before.end()));
+    const FileHandle file = open_for_reading(scratch.path());
+    ASSERT_TRUE(file);
+    ReadBuffer buffer;
+    ByteSource source(file.get(), buffer, scratch.path());
+    ChangeAtFirstArea walk([&] { return testing::make_change(change, scratch.path()); });
+    const WalkOutcome outcome = walk_records(source, walk);
+    if (walk.change_error) {
+        GTEST_SKIP() << "this system will not change an open file so: "
+                     << walk.change_error.message();
+    }
+
+    const Bytes met = testing::bytes_met(change, true);
+    Lines expected = walk_log(met);
+    ASSERT_EQ(expected.back(), "end @" + std::to_string(met.size()));
+    expected.back() =
+        "changed @" + std::to_string(met.size()) + ": " + testing::change_description(change);
+    EXPECT_TRUE(walk.lines() == expected) << walk.lines().back();
+    ASSERT_FALSE(outcome.whole());
+    EXPECT_EQ(outcome.damage->kind, StatDamage::Kind::changed);
+    EXPECT_EQ(outcome.damage->offset, met.size());
+    EXPECT_EQ(outcome.area_blocks,
+              static_cast<std::uint64_t>(std::ranges::count(expected, "block end")));
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkRecords, ChangedWhileWalked,
+                         ::testing::ValuesIn(testing::every_stat_file_change),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A read that fails ends the walk with the system's reason, not as the end
 // of the file.
 TEST(WalkRecords, ReadErrorEndsTheWalkWithItsReason) {
@@ -222,7 +270,7 @@ TEST(WalkRecords, ReadErrorEndsTheWalkWithItsReason) {
     const FileHandle file = testing::stream_whose_reads_fail(scratch.path());
     if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
     ReadBuffer buffer;
-    ByteSource source(file.get(), buffer);
+    ByteSource source(file.get(), buffer, scratch.path());
     testing::WalkLog log;
     const WalkOutcome outcome = walk_records(source, log);
 
@@ -230,6 +278,14 @@ TEST(WalkRecords, ReadErrorEndsTheWalkWithItsReason) {
     EXPECT_FALSE(outcome.whole());
     EXPECT_EQ(outcome.damage->offset, 0u);
     EXPECT_EQ(outcome.damage->kind, StatDamage::Kind::read_error);
+
+    // Described by the error kept at the failure, whatever errno says since.
+    const int kept = source.read_error();
+    ASSERT_NE(kept, ENOSPC);
+    errno = ENOSPC;
+    EXPECT_EQ(source.read_error(), kept);
+    EXPECT_EQ(outcome.damage->error, kept);
+    EXPECT_EQ(describe(*outcome.damage), std::string("reading failed: ") + std::strerror(kept));
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ class WalkLog : public RecordVisitor {
                 return;
             case StatDamage::Kind::overlong_record:
                 return;  // the other record's line has told it
+            case StatDamage::Kind::changed:
+                add("changed" + where + ": " + describe(damage));
+                return;
             case StatDamage::Kind::short_piece:
                 add("short " + piece_name(damage) + where + ": " + std::to_string(damage.got) +
                     " of " + std::to_string(damage.wanted));

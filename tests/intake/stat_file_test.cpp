@@ -40,7 +40,7 @@ void read_from_file(const Bytes& bytes, TrafficTables& tables, const Settings& s
     ASSERT_EQ(std::fclose(out), 0);
     std::FILE* in = std::fopen(path.c_str(), "rb");
     ASSERT_NE(in, nullptr);
-    ByteSource source(in, buffer);
+    ByteSource source(in, buffer, path.c_str());
     read_stat_file(source, tables, settings);
     std::fclose(in);
     std::remove(path.c_str());

@@ -5,6 +5,7 @@
 
 #include "post/messages.hpp"
 #include "post/packet.hpp"
+#include "post/posted_text.hpp"
 #include "render/text_report.hpp"
 #include "tool/output_check.hpp"
 #include "tool/scratch_stream.hpp"
@@ -98,6 +99,10 @@ PacketPost::PacketPost(const PostOptions& options, Charset charset, std::string_
 }
 
 PacketPost::~PacketPost() = default;
+
+NameForm PacketPost::name_form() const {
+    return [charset = charset_](std::string_view name) { return posted_name(name, charset); };
+}
 
 ReportSink& PacketPost::keeping_bill(ReportSink& report) {
     keeper_ = std::make_unique<BillKeeper>(report, bill_);

@@ -10,6 +10,7 @@
 #include "driver/pending_packet.hpp"
 #include "driver/post_options.hpp"
 #include "render/charset.hpp"
+#include "render/renderer.hpp"
 #include "report/report_sink.hpp"
 #include "tool/console.hpp"
 
@@ -37,6 +38,9 @@ class PacketPost {
 
     /// Why the packet cannot be written, one line; empty when it can.
     const std::string& problem() const { return problem_; }
+
+    /// How the text report writes area names in the messages.
+    NameForm name_form() const;
 
     /// Where the text report goes instead of standard output.
     std::FILE* report_stream() const { return report_.get(); }

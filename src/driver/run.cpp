@@ -53,9 +53,9 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     }
     if (command_line.strict) report_repeated_stat_files(settings, reading.file_name, diagnostics);
 
-    const auto report =
-        make_renderer(command_line.format, post ? post->report_stream() : out,
-                      command_line.mark_passthru, command_line.charset, command_line.title);
+    const auto report = make_renderer(command_line.format, post ? post->report_stream() : out,
+                                      command_line.mark_passthru, command_line.charset,
+                                      command_line.title, post ? post->name_form() : NameForm{});
     report->start();
     console.note("\r\n");
 

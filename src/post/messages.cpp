@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "post/posted_text.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -36,7 +37,7 @@ void append_common_kludges(std::string& text, const Poster& poster, PostStamp& s
 }
 
 void append_body(std::string& text, std::string_view body) {
-    text += fidonet_lines(body);
+    text += fidonet_lines(guarded_lines(body));
     if (!text.empty() && text.back() != '\r') text += '\r';
 }
 

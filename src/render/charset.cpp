@@ -36,10 +36,11 @@ const HighHalf* high_half(Charset charset) {
     return nullptr;
 }
 
-// The length of the well-formed UTF-8 sequence that begins `bytes`, 0 when
-// none does. The byte ranges are those of Unicode's table of well-formed
-// sequences: narrowing the second byte after E0, ED, F0 and F4 leaves out
-// overlong forms, surrogates and code points past U+10FFFF.
+}  // namespace
+
+// The byte ranges are those of Unicode's table of well-formed sequences:
+// narrowing the second byte after E0, ED, F0 and F4 leaves out overlong
+// forms, surrogates and code points past U+10FFFF.
 std::size_t utf8_sequence_length(std::string_view bytes) {
     const auto byte = [bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
     const unsigned char lead = byte(0);
@@ -66,6 +67,8 @@ std::size_t utf8_sequence_length(std::string_view bytes) {
     }
     return length;
 }
+
+namespace {
 
 // The code point of one well-formed sequence.
 char32_t utf8_code_point(std::string_view sequence) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ std::optional<Charset> charset_named(std::string_view name);
 
 /// The characters `bytes` stand for under `charset`, one code point each.
 std::u32string code_points(std::string_view bytes, Charset charset);
+
+/// The length of the well-formed UTF-8 sequence that begins `bytes` (not
+/// empty), 0 when none does.
+std::size_t utf8_sequence_length(std::string_view bytes);
 
 /// Appends `code_point`, a Unicode scalar value, to `text` in UTF-8.
 void append_utf8(std::string& text, char32_t code_point);

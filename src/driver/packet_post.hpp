@@ -9,9 +9,9 @@
 
 #include "driver/pending_packet.hpp"
 #include "driver/post_options.hpp"
-#include "render/charset.hpp"
 #include "render/renderer.hpp"
 #include "report/report_sink.hpp"
+#include "tool/charset.hpp"
 #include "tool/console.hpp"
 
 namespace tarnwick {

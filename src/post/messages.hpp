@@ -8,7 +8,7 @@
 
 #include "format/node_address.hpp"
 #include "post/packet.hpp"
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

@@ -32,8 +32,8 @@ void append_posted_utf8(std::string& posted, std::string_view name) {
 }
 
 // The starts of a line that make it something other than text.
-constexpr std::array<std::string_view, 5> control_line_starts = {"\x01", "AREA:", "SEEN-BY:",
-                                                                  "---", " * Origin:"};
+constexpr std::array<std::string_view, 5> control_line_starts = {"\x01", "AREA:", "SEEN-BY:", "---",
+                                                                 " * Origin:"};
 
 bool starts_control_line(std::string_view line) {
     for (const std::string_view start : control_line_starts) {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "render/charset.hpp"
 #include "render/report_format.hpp"
 #include "report/report_sink.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

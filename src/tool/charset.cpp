@@ -1,10 +1,10 @@
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "render/charset_tables.hpp"
+#include "tool/charset_tables.hpp"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 // telling bytes (the whole tables are compared with iconv by the
 // charset.tables_match_iconv test), UTF-8 with its Latin-1 fallback, and
 // the names --charset takes.
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "driver/packet_post.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "post/limits.hpp"
 #include "post/messages.hpp"
 #include "post/packet.hpp"
 #include "post/posted_text.hpp"
@@ -55,6 +57,18 @@ std::string counted(std::size_t count, const char* what) {
 
 }  // namespace
 
+// Once, with the first subject cut to its room, as it reads on the console.
+void PacketPost::note_cut_subject(const std::vector<PackedMessage>& messages,
+                                  const Console& console) const {
+    const auto cut = std::ranges::find_if(messages, [this](const PackedMessage& message) {
+        return !message.subject.starts_with(subject_);
+    });
+    if (cut != messages.end()) {
+        console.note("Cut the subject to fit its %zu bytes: %s\n", subject_room,
+                     to_utf8(cut->subject, charset_).c_str());
+    }
+}
+
 class PacketPost::BillKeeper final : public ReportSink {
   public:
     BillKeeper(ReportSink& report, std::optional<KeptBill>& kept) : report_(report), kept_(kept) {}
@@ -87,7 +101,8 @@ class PacketPost::BillKeeper final : public ReportSink {
 PacketPost::PacketPost(const PostOptions& options, Charset charset, std::string_view title)
     : options_(options),
       charset_(charset),
-      subject_(title.empty() ? std::string_view(default_subject) : title),
+      title_(posted_text(title, charset)),
+      subject_(title.empty() ? std::string_view(default_subject) : title_),
       started_(static_cast<std::uint32_t>(ticks_now())),
       packet_(*options.folder, started_),
       report_(open_scratch_stream()) {
@@ -115,7 +130,8 @@ bool PacketPost::finish(const Console& console) {
         console.problem("tarnwick: cannot read the report back from its temporary file\n");
         return false;
     }
-    const Poster poster{*options_.from, options_.from_name, options_.origin, charset_};
+    const Poster poster{*options_.from, posted_text(options_.from_name, charset_),
+                        posted_text(options_.origin, charset_), charset_};
     const std::int64_t first_serial = ticks_now();
     PostStamp stamp{packet_time(seconds_now()), static_cast<std::uint32_t>(first_serial)};
     std::vector<PackedMessage> messages;
@@ -135,6 +151,7 @@ bool PacketPost::finish(const Console& console) {
         console.problem("tarnwick: %s\n", packet_.problem().c_str());
         return false;
     }
+    note_cut_subject(messages, console);
     std::string counts;
     if (options_.area) counts = counted(echomail, "echomail");
     if (options_.bill_netmail) {

@@ -9,6 +9,7 @@
 
 #include "driver/pending_packet.hpp"
 #include "driver/post_options.hpp"
+#include "post/packet.hpp"
 #include "render/renderer.hpp"
 #include "report/report_sink.hpp"
 #include "tool/charset.hpp"
@@ -30,7 +31,8 @@ class PacketPost {
   public:
     /// Makes the packet's temporary file in the --packet folder and the
     /// scratch stream. Check problem() before anything else.
-    /// `title`, the --title, is the messages' subject when it is not empty.
+    /// `title`, the --title as typed, is the messages' subject when it is
+    /// not empty; they carry it written in `charset`.
     PacketPost(const PostOptions& options, Charset charset, std::string_view title);
     ~PacketPost();
     PacketPost(const PacketPost&) = delete;
@@ -38,6 +40,9 @@ class PacketPost {
 
     /// Why the packet cannot be written, one line; empty when it can.
     const std::string& problem() const { return problem_; }
+
+    /// The --title as the messages carry it, written in the charset.
+    const std::string& posted_title() const { return title_; }
 
     /// How the text report writes area names in the messages.
     NameForm name_form() const;
@@ -56,8 +61,11 @@ class PacketPost {
   private:
     class BillKeeper;
 
+    void note_cut_subject(const std::vector<PackedMessage>& messages, const Console& console) const;
+
     const PostOptions& options_;
     Charset charset_;
+    std::string title_;
     std::string subject_;
     std::uint32_t started_;  ///< the serial clock at the start of the run
     PendingPacket packet_;

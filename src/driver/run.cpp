@@ -55,7 +55,8 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
 
     const auto report = make_renderer(command_line.format, post ? post->report_stream() : out,
                                       command_line.mark_passthru, command_line.charset,
-                                      command_line.title, post ? post->name_form() : NameForm{});
+                                      post ? post->posted_title() : command_line.title,
+                                      post ? post->name_form() : NameForm{});
     report->start();
     console.note("\r\n");
 

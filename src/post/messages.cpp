@@ -43,11 +43,12 @@ void append_body(std::string& text, std::string_view body) {
 
 // `subject` and " (N/M)" when there is more than one part, within the room
 // a subject has.
-std::string part_subject(std::string_view subject, std::size_t part, std::size_t parts) {
-    if (parts == 1) return std::string(subject.substr(0, subject_room));
+std::string part_subject(std::string_view subject, std::size_t part, std::size_t parts,
+                         Charset charset) {
+    if (parts == 1) return std::string(cut_subject(subject, subject_room, charset));
     const std::string suffix = " (" + std::to_string(part) + "/" + std::to_string(parts) + ")";
     const std::size_t room = subject_room - std::min(suffix.size(), subject_room);
-    return std::string(subject.substr(0, room)) + suffix;
+    return std::string(cut_subject(subject, room, charset)) + suffix;
 }
 
 PackedMessage message_from(const Poster& poster, const PostStamp& stamp) {
@@ -108,7 +109,7 @@ std::vector<PackedMessage> echomail_parts(const Poster& poster, std::string_view
         PackedMessage message = message_from(poster, stamp);
         message.to = poster.hub;
         message.to_name = "All";
-        message.subject = part_subject(subject, i + 1, parts.size());
+        message.subject = part_subject(subject, i + 1, parts.size(), poster.charset);
         message.text = echomail_text(poster, area, parts[i], stamp);
         messages.push_back(std::move(message));
     }
@@ -121,7 +122,7 @@ PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_v
     message.to = to;
     message.attribute = attribute_private;
     message.to_name = "Sysop";
-    message.subject = part_subject(subject, 1, 1);
+    message.subject = part_subject(subject, 1, 1, poster.charset);
     append_kludge(message.text, "INTL " + zone_net_node(to) + " " + zone_net_node(poster.hub));
     if (poster.hub.point != 0)
         append_kludge(message.text, "FMPT " + std::to_string(poster.hub.point));

@@ -45,6 +45,9 @@ bool starts_control_line(std::string_view line) {
     return false;
 }
 
+// How far back from the cut a space may be and still be the cut's place.
+constexpr std::size_t word_reach = 15;
+
 }  // namespace
 
 std::string posted_name(std::string_view name, Charset charset) {
@@ -72,6 +75,20 @@ std::string guarded_lines(std::string_view body) {
         line_start = body[at] == '\n' || body[at] == '\r';
     }
     return guarded;
+}
+
+std::string_view cut_subject(std::string_view subject, std::size_t room, Charset charset) {
+    if (subject.size() <= room) return subject;
+    std::size_t end = room;
+    const auto continues = [subject](std::size_t at) {
+        return (static_cast<unsigned char>(subject[at]) & 0xC0) == 0x80;
+    };
+    if (charset == Charset::utf8) {
+        while (end > 0 && continues(end)) --end;
+    }
+    const std::size_t space = subject.rfind(' ', end);
+    if (space != std::string_view::npos && space > 0 && end - space <= word_reach) end = space;
+    return subject.substr(0, subject.find_last_not_of(' ', end - 1) + 1);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,10 @@ std::string posted_name(std::string_view name, Charset charset);
 /// text: one that begins with SOH (a kludge), "AREA:", "SEEN-BY:", "---" (a
 /// tear line) or " * Origin:".
 std::string guarded_lines(std::string_view body);
+
+/// `subject`, written in `charset`, within `room` bytes: as it is when it
+/// fits, otherwise cut at a character boundary, at the last space when one
+/// lies within the last few characters that fit.
+std::string_view cut_subject(std::string_view subject, std::size_t room, Charset charset);
 
 }  // namespace tarnwick

@@ -104,6 +104,34 @@ std::optional<Charset> charset_named(std::string_view name) {
     return named->second;
 }
 
+std::string_view charset_name(Charset charset) {
+    const auto named =
+        std::ranges::find(named_charsets, charset, &std::pair<std::string_view, Charset>::second);
+    return named->first;
+}
+
+CharsetText from_utf8(std::string_view text, Charset charset) {
+    CharsetText written;
+    if (charset == Charset::utf8) {
+        written.bytes = to_utf8(text, Charset::utf8);
+        return written;
+    }
+    const HighHalf* table = high_half(charset);
+    for (const char32_t point : code_points(text, Charset::utf8)) {
+        if (point < 0x80 || (!table && point <= 0xFF)) {
+            written.bytes += static_cast<char>(point);
+            continue;
+        }
+        const auto held = table ? std::ranges::find(*table, point) : HighHalf::const_iterator{};
+        if (!table || held == table->end()) {
+            written.unheld = point;
+            return written;
+        }
+        written.bytes += static_cast<char>(0x80 + (held - table->begin()));
+    }
+    return written;
+}
+
 std::u32string code_points(std::string_view bytes, Charset charset) {
     std::u32string points;
     points.reserve(bytes.size());

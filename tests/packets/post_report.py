@@ -113,6 +113,50 @@ class Posting(Hub):
             serials += [kludge(split_text(m["text"]), b"MSGID") for m in messages]
         self.assertEqual(len(set(serials)), len(serials))
 
+    # Per charset, text it holds: title, sender name and origin are typed in
+    # UTF-8 and the packet carries them in the charset its CHRS names.
+    TYPED = [("latin1", "latin-1", "H\u00fcb W\u00f6che 50"),
+             ("cp437", "cp437", "H\u00fcb \u2591\u00df"),
+             ("cp850", "cp850", "H\u00fcb \u00f8\u00d5"),
+             ("cp866", "cp866", "\u0423\u0437\u0435\u043b \u041d"),
+             ("koi8-r", "koi8-r", "\u0423\u0437\u0435\u043b \u041d"),
+             ("utf-8", "utf-8", "H\u00fcb \u20ac \u0423\u0437\u0435\u043b \U0001F600")]
+
+    def test_typed_text_is_written_in_the_charset(self):
+        for charset, codec, text in self.TYPED:
+            with self.subTest(charset=charset):
+                typed = ["--title=" + text, "--from-name=" + text, "--origin=" + text,
+                         "--charset=" + charset]
+                printed = self.run_tarnwick(typed[0], typed[3])
+                posted = self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, *typed)
+                self.assertEqual((posted.returncode, posted.stderr), (0, b""))
+                name, (_, messages) = self.only_packet()
+                os.remove(os.path.join(self.inbound, name))
+                message = messages[0]
+                self.assertEqual([message[field].decode(codec) for field in ("subject", "from_name")],
+                                 [text, text])
+                parts = split_text(message["text"])
+                self.assertEqual(parts["origin"].decode(codec), " * Origin: %s (2:250/100)" % text)
+                # The body is the printed report with its title line written in the charset.
+                title = (" * %s *\n" % text).encode()
+                self.assertIn(title, printed.stdout)
+                self.assertEqual(parts["body"], printed.stdout.replace(
+                    title, title.decode().encode(codec)).replace(b"\n", b"\r"))
+
+    def test_a_long_subject_is_cut_at_a_character_and_the_console_says_so(self):
+        # 42 bytes, then two-byte letters past the 71 bytes a subject has.
+        words = "Wochenbericht \u00fcber den Echomail-Verkehr: "
+        posted = self.run_tarnwick("--packet=" + self.inbound, *POST, "--charset=utf-8",
+                                   "--title=" + words + "\u0416" * 20)
+        self.assertEqual(posted.returncode, 0)
+        _, (_, messages) = self.only_packet()
+        subject = messages[0]["subject"]
+        self.assertEqual(subject.decode("utf-8"), words + "\u0416" * 14)
+        self.assertIn(b"Cut the subject to fit its 71 bytes: %s\n" % subject, posted.stderr)
+        quiet = self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST,
+                                  "--title=" + words + "x" * 40)
+        self.assertEqual((quiet.returncode, quiet.stderr), (0, b""))
+
     def test_the_charset_names_the_chrs_kludge(self):
         self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, "--charset=cp866")
         _, (_, messages) = self.only_packet()

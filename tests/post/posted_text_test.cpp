@@ -88,5 +88,42 @@ INSTANTIATE_TEST_SUITE_P(
                                "--\n* Origin: x\nSEEN-BY 1/1\n * Origin x\n"}),
     what_of<GuardRow>);
 
+struct CutRow {
+    const char* what;
+    Charset charset;
+    std::string subject;
+    std::size_t room;
+    std::string cut;
+};
+
+void PrintTo(const CutRow& row, std::ostream* os) { *os << row.what; }
+
+class CutSubject : public ::testing::TestWithParam<CutRow> {};
+
+TEST_P(CutSubject, FitsItsRoomAtACharacterAndNearAWord) {
+    const std::string_view cut =
+        cut_subject(GetParam().subject, GetParam().room, GetParam().charset);
+    EXPECT_EQ(cut, GetParam().cut);
+    EXPECT_LE(cut.size(), GetParam().room);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subjects, CutSubject,
+    ::testing::Values(CutRow{"Fits", Charset::latin1, "Week 50", 7, "Week 50"},
+                      CutRow{"NoSpaceCutsAtTheRoom", Charset::latin1, std::string(80, 'S'), 71,
+                             std::string(71, 'S')},
+                      CutRow{"AtTheLastSpace", Charset::latin1, "Weekly flow report of hub", 20,
+                             "Weekly flow report"},
+                      CutRow{"SpaceRightAfterTheRoom", Charset::latin1, "Weekly flow report of", 18,
+                             "Weekly flow report"},
+                      CutRow{"SpaceTooFarBack", Charset::latin1, "Hub " + std::string(30, 'x'), 30,
+                             "Hub " + std::string(26, 'x')},
+                      CutRow{"Utf8AtACharacter", Charset::utf8, "\xD0\x96\xD0\x96\xD0\x96", 5,
+                             "\xD0\x96\xD0\x96"},
+                      CutRow{"Utf8FourBytes", Charset::utf8, "ab\xF0\x9F\x98\x80", 5, "ab"},
+                      CutRow{"Cp866EveryByteACharacter", Charset::cp866, "\x8D\xA0\xE8\x8D", 3,
+                             "\x8D\xA0\xE8"}),
+    what_of<CutRow>);
+
 }  // namespace
 }  // namespace tarnwick

@@ -22,7 +22,6 @@
 #include "intake/traffic_tables.hpp"
 #include "json_check.hpp"
 #include "property.hpp"
-#include "render/charset.hpp"
 #include "render/csv_report.hpp"
 #include "render/html_report.hpp"
 #include "render/json_report.hpp"
@@ -30,6 +29,7 @@
 #include "report/report_model.hpp"
 #include "report/totals.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/charset.hpp"
 #include "utf8_check.hpp"
 
 namespace {

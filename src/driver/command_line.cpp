@@ -10,6 +10,7 @@
 
 #include "driver/bill_options.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/typed_text.hpp"
 
 namespace tarnwick {
 namespace {
@@ -58,15 +59,13 @@ std::string take_directory(std::string_view value, CommandLine& line) {
     return {};
 }
 
-// Any text but control characters, which would break a line of the text
-// report or a CSV row; each format escapes the rest as it needs.
+// Any UTF-8 text but control characters, which would break a line of the
+// text report or a CSV row, or pass for a line end in a posted message (C1's
+// NEL, FidoNet's soft CR); each format escapes the rest as it needs.
 std::string take_title(std::string_view value, CommandLine& line) {
     if (value.empty()) return "invalid title: it is empty";
-    const auto control = std::ranges::find_if(
-        value, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-    if (control != value.end()) {
-        return "invalid title: it holds a control character (byte " +
-               std::to_string(static_cast<unsigned>(static_cast<unsigned char>(*control))) + ")";
+    if (const std::string problem = typed_text_problem(value); !problem.empty()) {
+        return "invalid title: " + problem;
     }
     line.title = value;
     return {};
@@ -222,7 +221,8 @@ CommandLine parse_command_line(std::span<const char* const> args) {
     if (const std::string problem = bill_options_problem(line.bill); !problem.empty()) {
         return bad_option(problem);
     }
-    if (std::string problem = post_options_problem(line.post, line.format, line.bill);
+    if (std::string problem =
+            post_options_problem(line.post, line.format, line.bill, line.charset, line.title);
         !problem.empty()) {
         return bad_option(std::move(problem));
     }

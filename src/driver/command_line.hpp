@@ -6,8 +6,8 @@
 
 #include "driver/bill_options.hpp"
 #include "driver/post_options.hpp"
-#include "render/charset.hpp"
 #include "render/report_format.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

@@ -3,9 +3,10 @@
 #include <chrono>
 #include <random>
 
+#include "post/limits.hpp"
 #include "post/messages.hpp"
 #include "post/msgid_serials.hpp"
-#include "post/packet.hpp"
+#include "post/posted_text.hpp"
 #include "render/text_report.hpp"
 
 namespace tarnwick {
@@ -78,16 +79,19 @@ class PacketPost::BillKeeper final : public ReportSink {
 PacketPost::PacketPost(const PostOptions& options, Charset charset, std::string_view title)
     : options_(options),
       charset_(charset),
-      subject_(title.empty() ? std::string_view(default_subject) : title),
+      title_(posted_text(title, charset)),
+      subject_(title.empty() ? std::string_view(default_subject) : title_),
       packet_(*options.folder, std::random_device{}()),
       report_(options.part_size) {}
 
 PacketPost::~PacketPost() = default;
 
-std::unique_ptr<ReportRenderer> PacketPost::text_renderer(bool mark_passthru, std::string title) {
+std::unique_ptr<ReportRenderer> PacketPost::text_renderer(bool mark_passthru) {
     auto renderer = std::make_unique<TextReport>(
-        ByteSink([this](std::string_view bytes) { report_.add(bytes); }), mark_passthru);
-    renderer->set_title(std::move(title));
+        ByteSink([this](std::string_view bytes) { report_.add(bytes); }), mark_passthru,
+        LineBuffer::default_capacity,
+        [charset = charset_](std::string_view name) { return posted_name(name, charset); });
+    renderer->set_title(title_);
     return renderer;
 }
 
@@ -96,8 +100,14 @@ ReportSink& PacketPost::keeping_bill(ReportSink& report) {
     return *keeper_;
 }
 
+void PacketPost::pack(PacketBuilder& packet, const PackedMessage& message) {
+    if (!cut_subject_ && !message.subject.starts_with(subject_)) cut_subject_ = message.subject;
+    packet.add(message);
+}
+
 bool PacketPost::finish(const Console& console) {
-    const Poster poster{*options_.from, options_.from_name, options_.origin, charset_};
+    const Poster poster{*options_.from, posted_text(options_.from_name, charset_),
+                        posted_text(options_.origin, charset_), charset_};
     std::vector<std::string> parts;
     if (options_.area) parts = std::move(report_).finish();
     const std::size_t netmails = options_.bill_netmail && bill_ ? bill_->payers.size() : 0;
@@ -116,19 +126,24 @@ bool PacketPost::finish(const Console& console) {
     const auto written = [&] { return packet_.write(packet.take()); };
     bool whole = packet_.start() && written();
     for (std::size_t i = 0; whole && i < parts.size(); ++i) {
-        packet.add(
-            echomail_part(poster, *options_.area, subject_, parts[i], i + 1, parts.size(), stamp));
+        pack(packet,
+             echomail_part(poster, *options_.area, subject_, parts[i], i + 1, parts.size(), stamp));
         whole = written();
     }
     for (std::size_t i = 0; whole && i < netmails; ++i) {
         const BillPayerFigures& payer = bill_->payers[i];
-        packet.add(netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp));
+        pack(packet,
+             netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp));
         whole = written();
     }
     packet.end();
     if (!whole || !written() || !packet_.commit(serials.first)) {
         console.problem("tarnwick: %s\n", packet_.problem().c_str());
         return false;
+    }
+    if (cut_subject_) {
+        console.note("Cut the subject to fit its %zu bytes: %s\n", subject_room,
+                     to_utf8(*cut_subject_, charset_).c_str());
     }
     std::string counts;
     if (options_.area) counts = counted(parts.size(), "echomail");

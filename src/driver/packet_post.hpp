@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "driver/post_options.hpp"
+#include "post/packet.hpp"
 #include "post/pending_packet.hpp"
 #include "post/report_parts.hpp"
-#include "render/charset.hpp"
 #include "render/renderer.hpp"
 #include "report/report_sink.hpp"
+#include "tool/charset.hpp"
 #include "tool/console.hpp"
 
 namespace tarnwick {
@@ -31,8 +32,8 @@ struct KeptBill {
 class PacketPost {
   public:
     /// Checks that the --packet folder can take a packet. Check problem()
-    /// before anything else. `title`, the --title, is the messages' subject
-    /// when it is not empty.
+    /// before anything else. `title`, the --title as typed, is the messages'
+    /// subject when it is not empty; they carry it written in `charset`.
     PacketPost(const PostOptions& options, Charset charset, std::string_view title);
     ~PacketPost();
     PacketPost(const PacketPost&) = delete;
@@ -42,8 +43,9 @@ class PacketPost {
     const std::string& problem() const { return packet_.problem(); }
 
     /// The text renderer that writes the report for the packet, in place of
-    /// standard output. `mark_passthru` and `title` as the report has them.
-    std::unique_ptr<ReportRenderer> text_renderer(bool mark_passthru, std::string title);
+    /// standard output: the title written in the charset, area names in the
+    /// form a message takes them. `mark_passthru` as the report has it.
+    std::unique_ptr<ReportRenderer> text_renderer(bool mark_passthru);
 
     /// A sink that hands everything on to `report` and keeps the bill.
     ReportSink& keeping_bill(ReportSink& report);
@@ -56,13 +58,18 @@ class PacketPost {
   private:
     class BillKeeper;
 
+    /// Packs `message`, and keeps the first subject that had to be cut.
+    void pack(PacketBuilder& packet, const PackedMessage& message);
+
     const PostOptions& options_;
     Charset charset_;
+    std::string title_;
     std::string subject_;
     PendingPacket packet_;
     ReportParts report_;
     std::unique_ptr<BillKeeper> keeper_;
     std::optional<KeptBill> bill_;
+    std::optional<std::string> cut_subject_;
 };
 
 }  // namespace tarnwick

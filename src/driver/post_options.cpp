@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <optional>
+#include <tuple>
 
 #include "config/address_shape.hpp"
 #include "post/limits.hpp"
+#include "post/packet.hpp"
 
 namespace tarnwick {
 namespace {
@@ -82,7 +84,7 @@ void ask_bill_netmail(PostOptions& options) {
 }
 
 std::string post_options_problem(const PostOptions& options, ReportFormat format,
-                                 const BillOptions& bill) {
+                                 const BillOptions& bill, Charset charset, std::string_view title) {
     if (options.bill_netmail && !bill.asked) return "--bill-netmail needs --bill";
     if (!options.folder) {
         if (options.detail) return std::string(options.detail) + " needs --packet";
@@ -96,7 +98,21 @@ std::string post_options_problem(const PostOptions& options, ReportFormat format
     if (!options.area && !options.bill_netmail) {
         return "--packet needs --post=AREA or --bill-netmail: nothing to put in it";
     }
-    return origin_problem(options.origin, *options.from);
+    if (std::string problem = origin_problem(options.origin, *options.from); !problem.empty()) {
+        return problem;
+    }
+    // The subject is cut to its room; the title line and the origin line have room enough.
+    constexpr std::size_t any_size = std::string::npos;
+    for (const auto& [what, text, room] :
+         {std::tuple("the sender name", options.from_name, name_room),
+          std::tuple("the origin text", options.origin, any_size),
+          std::tuple("the title", std::string(title), any_size)}) {
+        if (std::string problem = posted_text_problem(what, text, charset, room);
+            !problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
 }
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "driver/bill_options.hpp"
 #include "format/node_address.hpp"
 #include "render/report_format.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 
@@ -36,8 +37,9 @@ std::string parse_part_size(std::string_view text, PostOptions& options);
 void ask_bill_netmail(PostOptions& options);
 
 /// What is wrong with the posting options as a whole, given the report's
-/// format and the bill options, or nothing.
+/// format, the bill options, the charset the messages are written in and
+/// the --title, or nothing.
 std::string post_options_problem(const PostOptions& options, ReportFormat format,
-                                 const BillOptions& bill);
+                                 const BillOptions& bill, Charset charset, std::string_view title);
 
 }  // namespace tarnwick

@@ -68,7 +68,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     }
     if (command_line.strict) report_repeated_stat_files(settings, reading.file_name, diagnostics);
 
-    const auto report = post ? post->text_renderer(command_line.mark_passthru, command_line.title)
+    const auto report = post ? post->text_renderer(command_line.mark_passthru)
                              : make_renderer(command_line.format, out, command_line.mark_passthru,
                                              command_line.charset, command_line.title);
     report->start();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "post/posted_text.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -36,17 +37,18 @@ void append_common_kludges(std::string& text, const Poster& poster, PostStamp& s
 }
 
 void append_body(std::string& text, std::string_view body) {
-    text += fidonet_lines(body);
+    text += fidonet_lines(guarded_lines(body));
     if (!text.empty() && text.back() != '\r') text += '\r';
 }
 
 // `subject` and " (N/M)" when there is more than one part, within the room
 // a subject has.
-std::string part_subject(std::string_view subject, std::size_t part, std::size_t parts) {
-    if (parts == 1) return std::string(subject.substr(0, subject_room));
+std::string part_subject(std::string_view subject, std::size_t part, std::size_t parts,
+                         Charset charset) {
+    if (parts == 1) return std::string(cut_subject(subject, subject_room, charset));
     const std::string suffix = " (" + std::to_string(part) + "/" + std::to_string(parts) + ")";
     const std::size_t room = subject_room - std::min(suffix.size(), subject_room);
-    return std::string(subject.substr(0, room)) + suffix;
+    return std::string(cut_subject(subject, room, charset)) + suffix;
 }
 
 PackedMessage message_from(const Poster& poster, const PostStamp& stamp) {
@@ -102,7 +104,7 @@ PackedMessage echomail_part(const Poster& poster, std::string_view area, std::st
     PackedMessage message = message_from(poster, stamp);
     message.to = poster.hub;
     message.to_name = "All";
-    message.subject = part_subject(subject, part, parts);
+    message.subject = part_subject(subject, part, parts, poster.charset);
     message.text = echomail_text(poster, area, text, stamp);
     return message;
 }
@@ -113,7 +115,7 @@ PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_v
     message.to = to;
     message.attribute = attribute_private;
     message.to_name = "Sysop";
-    message.subject = part_subject(subject, 1, 1);
+    message.subject = part_subject(subject, 1, 1, poster.charset);
     append_kludge(message.text, "INTL " + zone_net_node(to) + " " + zone_net_node(poster.hub));
     if (poster.hub.point != 0)
         append_kludge(message.text, "FMPT " + std::to_string(poster.hub.point));

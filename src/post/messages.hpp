@@ -9,7 +9,7 @@
 #include "format/node_address.hpp"
 #include "post/packet.hpp"
 #include "post/report_parts.hpp"
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 
@@ -17,7 +17,8 @@ namespace tarnwick {
 inline constexpr char default_subject[] = "EchoMail Flow Report";
 
 /// Who posts, and how: the hub's full address, the name the messages come
-/// from, the origin line's text and the charset of the text's high bytes.
+/// from and the origin line's text, both written in `charset`, the charset
+/// of every text's high bytes.
 struct Poster {
     NodeAddress hub;
     std::string from_name = "Tarnwick";
@@ -48,7 +49,9 @@ PackedMessage echomail_part(const Poster& poster, std::string_view area, std::st
 
 /// The report (with line-feed line ends, as standard output has it) as
 /// echomail in `area`, in as many parts as `part_size` asks; when there is
-/// more than one, each subject ends " (N/M)". Advances `stamp.serial` by one
+/// more than one, each subject ends " (N/M)". A subject, written in the
+/// poster's charset, too long for its room is cut as cut_subject cuts it.
+/// Advances `stamp.serial` by one
 /// per part.
 std::vector<PackedMessage> echomail_parts(const Poster& poster, std::string_view area,
                                           std::string_view subject, std::string_view report,

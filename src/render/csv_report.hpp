@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "render/charset.hpp"
 #include "render/line_buffer.hpp"
 #include "render/renderer.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

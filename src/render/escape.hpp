@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "format/node_address.hpp"
-#include "render/charset.hpp"
 #include "render/line_buffer.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

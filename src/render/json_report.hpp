@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "render/charset.hpp"
 #include "render/line_buffer.hpp"
 #include "render/renderer.hpp"
+#include "tool/charset.hpp"
 
 namespace tarnwick {
 

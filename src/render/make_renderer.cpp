@@ -11,7 +11,7 @@ namespace tarnwick {
 namespace {
 
 std::unique_ptr<ReportRenderer> renderer_of(ReportFormat format, std::FILE* out, bool mark_passthru,
-                                            Charset charset) {
+                                            Charset charset, NameForm name_form) {
     switch (format) {
         case ReportFormat::json:
             return std::make_unique<JsonReport>(out, charset);
@@ -22,15 +22,16 @@ std::unique_ptr<ReportRenderer> renderer_of(ReportFormat format, std::FILE* out,
         case ReportFormat::text:
             break;
     }
-    return std::make_unique<TextReport>(out, mark_passthru);
+    return std::make_unique<TextReport>(out, mark_passthru, LineBuffer::default_capacity,
+                                        std::move(name_form));
 }
 
 }  // namespace
 
 std::unique_ptr<ReportRenderer> make_renderer(ReportFormat format, std::FILE* out,
                                               bool mark_passthru, Charset charset,
-                                              std::string title) {
-    auto renderer = renderer_of(format, out, mark_passthru, charset);
+                                              std::string title, NameForm name_form) {
+    auto renderer = renderer_of(format, out, mark_passthru, charset, std::move(name_form));
     renderer->set_title(std::move(title));
     return renderer;
 }

@@ -47,7 +47,12 @@ void TextReport::start() {
 void TextReport::area_begins(const AreaFigures& area) {
     // "\nArea %s": the name up to a NUL byte, as %s prints it.
     line_.text("\nArea ");
-    line_.text(area.name.substr(0, area.name.find('\0')));
+    const std::string_view name = area.name.substr(0, area.name.find('\0'));
+    if (name_form_) {
+        line_.text(name_form_(name));
+    } else {
+        line_.text(name);
+    }
     if (area.passthru && mark_passthru_) line_.text("->");
     line_.text("\n");
     // "  BYTES IN : %8s (%s%% of total bytes in)\n"

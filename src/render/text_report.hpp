@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <utility>
 
 #include "render/line_buffer.hpp"
 #include "render/renderer.hpp"
@@ -12,9 +13,14 @@ class TextReport final : public ReportRenderer {
   public:
     /// `mark_passthru` (the "/f" switch) puts "->" after a pass-through area's
     /// name. `capacity` is the line buffer's: any size gives the same bytes.
+    /// `name_form`, when given, writes area names instead of their bytes as
+    /// read.
     TextReport(ByteSink out, bool mark_passthru,
-               std::size_t capacity = LineBuffer::default_capacity)
-        : out_(out), line_(out, capacity), mark_passthru_(mark_passthru) {}
+               std::size_t capacity = LineBuffer::default_capacity, NameForm name_form = {})
+        : out_(out),
+          line_(out, capacity),
+          mark_passthru_(mark_passthru),
+          name_form_(std::move(name_form)) {}
 
     void start() override;  ///< the title line, and the report's own title when given
     void report_begins(const ReportOpening&) override {}
@@ -30,6 +36,7 @@ class TextReport final : public ReportRenderer {
     ByteSink out_;
     LineBuffer line_;  ///< every byte of the report goes through it
     bool mark_passthru_;
+    NameForm name_form_;
 };
 
 }  // namespace tarnwick

@@ -67,8 +67,7 @@ int NewFile::finish() {
 
 int claim_name(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Without MOVEFILE_REPLACE_EXISTING a name that stands is never replaced.
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0
-                                                                         : error_from_windows();
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : error_from_windows();
 }
 
 LockedFile::LockedFile(const std::filesystem::path& path) {

@@ -655,7 +655,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      .problem = "unrecognized option '--bills=5'"}),
     row_name);
 
-// The report's own title: any text but control characters, bytes as given.
+// The report's own title: any UTF-8 text but control characters (C0, DEL and
+// C1), bytes as given.
 INSTANTIATE_TEST_SUITE_P(
     Titles, CommandLineTable,
     ::testing::Values(
@@ -667,9 +668,32 @@ INSTANTIATE_TEST_SUITE_P(
                        .config = "hub.cfg",
                        .mark_passthru = true,
                        .title = "week 50"},
-        CommandLineRow{.name = "MarkupQuotesAndEightBitBytesAsGiven",
+        CommandLineRow{.name = "MarkupQuotesAndUtf8AsGiven",
+                       .args = {"--title=<b>\"%s\" \xC3\x84 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+                       .title = "<b>\"%s\" \xC3\x84 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        CommandLineRow{.name = "NotUtf8",
                        .args = {"--title=<b>\"%s\" \xC3\x84\xFF"},
-                       .title = "<b>\"%s\" \xC3\x84\xFF"},
+                       .request = bad_option,
+                       .problem = "invalid title: it is not UTF-8 (byte 255)"},
+        CommandLineRow{.name = "WithARawSoftCarriageReturn",
+                       .args = {"--title=week\x8d"
+                                "50"},
+                       .request = bad_option,
+                       .problem = "invalid title: it is not UTF-8 (byte 141)"},
+        CommandLineRow{.name = "CutUtf8",
+                       .args = {"--title=week \xE2\x82"},
+                       .request = bad_option,
+                       .problem = "invalid title: it is not UTF-8 (byte 226)"},
+        CommandLineRow{.name = "WithANextLine",
+                       .args = {"--title=week\xC2\x85"
+                                "50"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (U+0085)"},
+        CommandLineRow{.name = "WithASoftCarriageReturnInUtf8",
+                       .args = {"--title=week\xC2\x8D"
+                                "50"},
+                       .request = bad_option,
+                       .problem = "invalid title: it holds a control character (U+008D)"},
         CommandLineRow{
             .name = "TheLastOfSeveral", .args = {"--title=a", "--title=b"}, .title = "b"},
         CommandLineRow{
@@ -828,6 +852,16 @@ const std::string area_form = " (1 to 60 printable ASCII characters, no space)";
 const std::string from_form = " (the hub's full address: zone:net/node or zone:net/node.point)";
 
 // Posting in a packet: what needs what, and every value checked before a run.
+// Cyrillic Zhe, two bytes in UTF-8 and one in the Cyrillic charsets.
+std::string zhe(std::size_t count) {
+    std::string letters;
+    for (std::size_t i = 0; i < count; ++i) letters += "\xD0\x96";
+    return letters;
+}
+const std::string cyrillic_origin = "--origin=" + zhe(56);
+const std::string wider_cyrillic_origin = "--origin=" + zhe(57);
+const std::string cyrillic_name = "--from-name=" + zhe(35);
+
 INSTANTIATE_TEST_SUITE_P(
     Posting, CommandLineTable,
     ::testing::Values(
@@ -903,14 +937,58 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{.name = "OriginWithControl",
                        .args = {"--packet=in", "--post=A", "--from=2:250/100", "--origin=a\rb"},
                        .request = bad_option,
-                       .problem = "the origin text holds a control code"},
+                       .problem = "invalid origin text: it holds a control character (byte 13)"},
+        CommandLineRow{.name = "OriginWithC1",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100",
+                                "--origin=a\xC2\x9B"
+                                "b"},
+                       .request = bad_option,
+                       .problem = "invalid origin text: it holds a control character (U+009B)"},
+        // 56 Cyrillic letters, 112 bytes of UTF-8: 79 columns with the address.
+        CommandLineRow{.name = "OriginOf79ColumnsInCyrillic",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--charset=cp866",
+                                cyrillic_origin.c_str()},
+                       .charset = Charset::cp866},
+        CommandLineRow{
+            .name = "OriginOf80ColumnsInCyrillic",
+            .args = {"--packet=in", "--post=A", "--from=2:250/100", wider_cyrillic_origin.c_str()},
+            .request = bad_option,
+            .problem = "the origin line would be 80 columns wide (at most 79)"},
+        CommandLineRow{.name = "OriginTheCharsetLacks",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--charset=cp866",
+                                "--origin=Hub \xE2\x82\xAC"},
+                       .request = bad_option,
+                       .problem = "the origin text holds U+20AC '\xE2\x82\xAC', which "
+                                  "--charset=cp866 cannot write"},
+        CommandLineRow{.name = "TitleTheCharsetLacksWhenPosting",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--charset=koi8-r",
+                                "--title=H\xC3\xBC"
+                                "b"},
+                       .request = bad_option,
+                       .problem = "the title holds U+00FC '\xC3\xBC', which --charset=koi8-r "
+                                  "cannot write"},
+        CommandLineRow{.name = "FromNameOf35InCyrillic",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--charset=koi8-r",
+                                cyrillic_name.c_str()},
+                       .charset = Charset::koi8_r},
+        CommandLineRow{.name = "FromNameOf35InCyrillicIs70BytesOfUtf8",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--charset=utf-8",
+                                cyrillic_name.c_str()},
+                       .request = bad_option,
+                       .problem = "the sender name takes 70 bytes in --charset=utf-8 (at most 35)"},
+        CommandLineRow{
+            .name = "FromNameWithInvalidUtf8",
+            .args = {"--packet=in", "--post=A", "--from=2:250/100", "--from-name=Hub\xFF"},
+            .request = bad_option,
+            .problem = "invalid sender name 'Hub\xFF' (1 to 35 characters, no control "
+                       "codes)"},
         CommandLineRow{
             .name = "FromNameOf36",
             .args = {"--packet=in", "--post=A", "--from=2:250/100",
                      "--from-name=NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"},
             .request = bad_option,
             .problem = "invalid sender name 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN' (1 to "
-                       "35 bytes, no control codes)"},
+                       "35 characters, no control codes)"},
         CommandLineRow{.name = "PartSizeZero",
                        .args = {"--packet=in", "--post=A", "--from=2:250/100", "--part-size=0"},
                        .request = bad_option,

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The program's packets: the echomail holds the report that standard output
 would have had, each payer's netmail its line of the bill, the console says
-what was written, and bad input stops the run before anything is written.
+what was written, bad input stops the run before anything is written, and
+no area name or title makes a line that a tosser would act on.
 
-usage: post_report.py TARNWICK MKSTAT HUB_FOLDER
-HUB_FOLDER holds tarnwick.cfg and the statistics files it names; MKSTAT
-builds further statistics files from descriptions."""
+usage: post_report.py TARNWICK HUB_FOLDER MKSTAT NAMES_FOLDER
+HUB_FOLDER holds tarnwick.cfg and the statistics files it names; NAMES_FOLDER
+holds tarnwick.cfg and hub.dat.statdesc, which MKSTAT makes hub.dat of."""
 
 import os
 import re
@@ -23,6 +24,7 @@ from fidonet_packet import kludge, parse_packet, split_text  # noqa: E402
 TARNWICK = None
 MKSTAT = None
 HUB = None
+NAMES = None
 BILL = ["--bill=120.00", "--bill-exclude=2:250/200"]
 POST = ["--post=HUB.STATS", "--from=2:250/100"]
 PACKET_NAME = re.compile(r"^[0-9a-f]{8}\.pkt$")
@@ -31,9 +33,11 @@ TRY_HELP = "Try 'tarnwick --help' for more information.\n"
 
 
 class Hub(unittest.TestCase):
+    hub = property(lambda self: HUB)
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
-        shutil.copytree(HUB, os.path.join(self.folder, "hub"))
+        shutil.copytree(self.hub, os.path.join(self.folder, "hub"))
         self.inbound = os.path.join(self.folder, "inbound")
         os.mkdir(self.inbound)
 
@@ -156,10 +160,103 @@ class Posting(Hub):
         serials = {kludge(split_text(m["text"]), b"MSGID") for m in messages}
         self.assertEqual((len(messages), len(serials)), (10000, 10000))
 
+    # Per charset, text it holds: title, sender name and origin are typed in
+    # UTF-8 and the packet carries them in the charset its CHRS names.
+    TYPED = [("latin1", "latin-1", "H\u00fcb W\u00f6che 50"),
+             ("cp437", "cp437", "H\u00fcb \u2591\u00df"),
+             ("cp850", "cp850", "H\u00fcb \u00f8\u00d5"),
+             ("cp866", "cp866", "\u0423\u0437\u0435\u043b \u041d"),
+             ("koi8-r", "koi8-r", "\u0423\u0437\u0435\u043b \u041d"),
+             ("utf-8", "utf-8", "H\u00fcb \u20ac \u0423\u0437\u0435\u043b \U0001F600")]
+
+    def test_typed_text_is_written_in_the_charset(self):
+        for charset, codec, text in self.TYPED:
+            with self.subTest(charset=charset):
+                typed = ["--title=" + text, "--from-name=" + text, "--origin=" + text,
+                         "--charset=" + charset]
+                printed = self.run_tarnwick(typed[0], typed[3])
+                posted = self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, *typed)
+                self.assertEqual((posted.returncode, posted.stderr), (0, b""))
+                name, (_, messages) = self.only_packet()
+                os.remove(os.path.join(self.inbound, name))
+                message = messages[0]
+                self.assertEqual([message[field].decode(codec) for field in ("subject", "from_name")],
+                                 [text, text])
+                parts = split_text(message["text"])
+                self.assertEqual(parts["origin"].decode(codec), " * Origin: %s (2:250/100)" % text)
+                # The body is the printed report with its title line written in the charset.
+                title = (" * %s *\n" % text).encode()
+                self.assertIn(title, printed.stdout)
+                self.assertEqual(parts["body"], printed.stdout.replace(
+                    title, title.decode().encode(codec)).replace(b"\n", b"\r"))
+
+    def test_a_long_subject_is_cut_at_a_character_and_the_console_says_so(self):
+        # 42 bytes, then two-byte letters past the 71 bytes a subject has.
+        words = "Wochenbericht \u00fcber den Echomail-Verkehr: "
+        posted = self.run_tarnwick("--packet=" + self.inbound, *POST, "--charset=utf-8",
+                                   "--title=" + words + "\u0416" * 20)
+        self.assertEqual(posted.returncode, 0)
+        _, (_, messages) = self.only_packet()
+        subject = messages[0]["subject"]
+        self.assertEqual(subject.decode("utf-8"), words + "\u0416" * 14)
+        self.assertIn(b"Cut the subject to fit its 71 bytes: %s\n" % subject, posted.stderr)
+        quiet = self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST,
+                                  "--title=" + words + "x" * 40)
+        self.assertEqual((quiet.returncode, quiet.stderr), (0, b""))
+
     def test_the_charset_names_the_chrs_kludge(self):
         self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, "--charset=cp866")
         _, (_, messages) = self.only_packet()
         self.assertEqual(kludge(split_text(messages[0]["text"]), b"CHRS"), b"CP866 2")
+
+
+class ControlLines(Hub):
+    """Area names whose CR, LF and SOH would start kludge, SEEN-BY, PATH,
+    tear and origin lines, C0, DEL and C1 bytes, and a title that makes an
+    origin line: the packet holds our control lines only."""
+    hub = property(lambda self: NAMES)
+    LINE_STARTS = (b"\x01", b"SEEN-BY:", b" * Origin:", b"---", b"AREA:")
+
+    def setUp(self):
+        super().setUp()
+        hub = os.path.join(self.folder, "hub")
+        subprocess.run([MKSTAT, os.path.join(hub, "hub.dat.statdesc"),
+                        os.path.join(hub, "hub.dat")], check=True)
+
+    def posted(self, *args):
+        result = self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST, *args)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+        _, (_, messages) = self.only_packet()
+        os.remove(os.path.join(self.inbound, self.packets()[0]))
+        self.assertEqual(len(messages), 1)
+        return split_text(messages[0]["text"])
+
+    def test_only_our_control_lines_whatever_the_names(self):
+        for charset, kept in (("latin1", b""), ("cp866", b"\x8d\x85"), ("utf-8", b"")):
+            with self.subTest(charset=charset):
+                args = ("--title=Origin: x", "--charset=" + charset)
+                printed = self.run_tarnwick(*args).stdout
+                text = self.posted(*args)
+                self.assertEqual([name for name, _ in text["kludges"]],
+                                 [b"MSGID", b"TZUTC", b"CHRS", b"PID"])
+                self.assertEqual((text["seen_by"], text["path"]), ([b"250/100"], [b"250/100"]))
+                self.assertEqual(text["origin"], b" * Origin: Tarnwick (2:250/100)")
+                lines = text["body"].split(b"\r")
+                self.assertEqual([line for line in lines if line.startswith(self.LINE_STARTS)], [])
+                self.assertIn(b"  * Origin: x *", lines)
+                controls = set(range(0x20)) - {0x0D} | {0x7F}
+                if charset == "latin1":
+                    controls |= set(range(0x80, 0xA0))
+                self.assertEqual(sorted(set(text["body"]) & controls), [])
+                self.assertTrue(set(kept) <= set(text["body"]))
+                # Byte for byte, but for the space before the title's line.
+                self.assertEqual(len(text["body"]), len(printed) + 1)
+
+    def test_standard_output_keeps_the_names_as_read(self):
+        printed = self.run_tarnwick().stdout
+        for line in (b"Area X\rSEEN-BY: 250/101\n", b"Area X\n\x01PATH: 1/1\n",
+                     b"Area SOFT\x8dCR\x85NEL\n"):
+            self.assertIn(line, printed)
 
 
 class BadInput(Hub):
@@ -264,5 +361,5 @@ class Signals(Hub):
 
 
 if __name__ == "__main__":
-    TARNWICK, MKSTAT, HUB = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
+    TARNWICK, HUB, MKSTAT, NAMES = (sys.argv.pop(1) for _ in range(4))
     unittest.main(verbosity=1)

@@ -3,13 +3,18 @@
 # report lands in its area (not in BAD) with CR line ends and our kludges,
 # the downlink gets it exported, the same packet again is caught as a dupe
 # by its MSGID, each bill's netmail lands in NETMAIL addressed to its payer,
-# and --charset=cp866 gives the kludge "CHRS: CP866 2".
+# and --charset=cp866 gives the kludge "CHRS: CP866 2". Area names that would
+# make kludge, SEEN-BY, tear and origin lines of their own, and a title that
+# makes an origin line, leave the message with our control lines only: one
+# MSGID, PATH, SEEN-BY, tear and origin line, stored and exported alike.
 #
-# usage: tossed_by_crashmail.sh TARNWICK HUB_FOLDER
-# Answers 77 where crashmail is missing.
+# usage: tossed_by_crashmail.sh TARNWICK HUB_FOLDER MKSTAT NAMES_FOLDER
+# NAMES_FOLDER holds tarnwick.cfg and hub.dat.statdesc, which MKSTAT makes
+# hub.dat of. Answers 77 where crashmail is missing.
 set -u
-tarnwick=$1 hub=$2
-msg=$(cd "$(dirname "$0")" && pwd)/msg_file.py
+tarnwick=$1 hub=$2 mkstat=$3 names=$4
+here=$(cd "$(dirname "$0")" && pwd)
+msg=$here/msg_file.py
 if ! command -v crashmail >/dev/null; then
     echo "skipped: crashmail is not installed"
     exit 77
@@ -37,6 +42,8 @@ CREATEPKTDIR "$scratch/temp"
 PACKETDIR "$scratch/outbound"
 STATSFILE "$scratch/crashmail.stats"
 NOROUTE
+CHECKSEENBY
+IMPORTSEENBY
 AKA 2:250/100
 NODE 2:250/101 "" ""
 NETMAIL "NETMAIL" 2:250/100 MSG "$scratch/netmail"
@@ -97,6 +104,36 @@ toss
 python3 "$msg" stats/*.msg
 set -- stats/*.msg
 [ -f "$1" ] && part "$1" $'\x01CHRS: CP866 2\r' || fail "no CHRS: CP866 2"
+
+# Names that would be control lines: the downlink still gets the report (a
+# SEEN-BY of its own would keep it away), and every control line is ours.
+cp -r "$names" names && "$mkstat" names/hub.dat.statdesc names/hub.dat || exit 2
+rm -f stats/* outbound/* bad/*  # the dupe above went to BAD
+"$tarnwick" -C names --quiet --title="Origin: x" --packet="$scratch/inbound" --post=HUB.STATS \
+    --from=2:250/100 tarnwick.cfg || exit 2
+toss
+[ -z "$(ls bad)" ] || fail "messages in BAD: $(ls bad)"
+python3 "$msg" stats/*.msg
+set -- stats/*.msg
+[ $# -eq 1 ] && [ -f "$1" ] || fail "not one message in HUB.STATS: $*"
+# The number of lines of stored or exported text that begin with each
+# control line's start, as "MSGID PATH SEEN-BY tear origin".
+control_lines() {
+    tr '\r' '\n' | LC_ALL=C awk '
+        /^\001MSGID: / { m++ } /^\001PATH: / { p++ } /^SEEN-BY: / { s++ }
+        /^---/ { t++ } /^ \* Origin: / { o++ }
+        END { printf "%d %d %d %d %d\n", m, p, s, t, o }'
+}
+counts=$(control_lines <"$1.text")
+[ "$counts" = "1 1 1 1 1" ] || fail "stored control lines (MSGID PATH SEEN-BY tear origin): $counts"
+part "$1" $'\x01MSGID: 2:250/100 ' || fail "the stored MSGID is not ours"
+set -- outbound/*.pkt
+[ $# -eq 1 ] && [ -f "$1" ] || fail "not one packet exported to the downlink: $*"
+exported=$(python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import fidonet_packet as f
+_, messages = f.parse_packet(open(sys.argv[2], "rb").read())
+sys.stdout.buffer.write(b"".join(m["text"] for m in messages))' "$here" "$1" | control_lines)
+[ "$exported" = "1 1 1 1 1" ] ||
+    fail "exported control lines (MSGID PATH SEEN-BY tear origin): $exported"
 
 if [ $failures -ne 0 ]; then
     cat crashmail.log

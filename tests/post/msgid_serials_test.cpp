@@ -40,7 +40,8 @@ TEST_F(SerialsIn, CountRoundPastTheLastSerial) {
 }
 
 TEST_F(SerialsIn, ADamagedFileGoesOnFromTheClockAndSaysSo) {
-    for (const std::string damaged : {"zzzzzzzz\n", "0000010\n", "00000100", "\n\n\n\n\n\n\n\n\n"}) {
+    for (const std::string damaged :
+         {"zzzzzzzz\n", "0000010\n", "00000100", "\n\n\n\n\n\n\n\n\n"}) {
         write_file(serial_file_name, damaged);
         const SerialTaking taking = take_serials(folder_.string(), 1, 0x50);
         EXPECT_EQ(taking.first, 0x50u) << damaged;

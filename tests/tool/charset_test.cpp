@@ -2,7 +2,7 @@
 // telling bytes (the whole tables are compared with iconv by the
 // charset.tables_match_iconv test), UTF-8 with its Latin-1 fallback, and
 // the names --charset takes.
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +239,64 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapedRow{"Cp437ControlBytes", Charset::cp437, "\x01\x7f\n",
                                  "\"\\u0001\\u007F\\n\"", "\"\x01\x7f\n\""}),
     what_of<EscapedRow>);
+
+struct WrittenRow {
+    const char* what;
+    Charset charset;
+    std::string text;  // UTF-8
+    std::string bytes;
+    std::optional<char32_t> unheld = std::nullopt;
+};
+
+void PrintTo(const WrittenRow& row, std::ostream* os) { *os << row.what; }
+
+class WrittenInACharset : public ::testing::TestWithParam<WrittenRow> {};
+
+// Each 8-bit charset writes back the byte it reads: the reverse of its table.
+TEST_P(WrittenInACharset, GivesTheBytesOrTheFirstCharacterItLacks) {
+    const CharsetText written = from_utf8(GetParam().text, GetParam().charset);
+    EXPECT_EQ(written.unheld, GetParam().unheld);
+    if (!GetParam().unheld) {
+        EXPECT_EQ(written.bytes, GetParam().bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrittenInACharset,
+    ::testing::Values(
+        WrittenRow{"Latin1", Charset::latin1,
+                   "H\xC3\xBC"
+                   "b \xC2\xA0\xC3\xBF",
+                   "H\xFC"
+                   "b \xA0\xFF"},
+        WrittenRow{"Latin1LacksEuro", Charset::latin1, "5 \xE2\x82\xAC \xD0\x96", "", 0x20AC},
+        WrittenRow{"Cp437", Charset::cp437, "\xC3\x84\xE2\x95\x91\xC3\x9F", "\x8E\xBA\xE1"},
+        WrittenRow{"Cp850", Charset::cp850, "\xC3\xB8\xC4\xB1", "\x9B\xD5"},
+        WrittenRow{"Cp850LacksBoxCorner", Charset::cp850, "\xE2\x95\x92", "", 0x2552},
+        WrittenRow{"Cp866", Charset::cp866, "\xD0\x9D\xD0\xB0\xD1\x88", "\x8D\xA0\xE8"},
+        WrittenRow{"Cp866LacksUmlaut", Charset::cp866, "\xD0\x96 \xC3\xBC", "", 0xFC},
+        WrittenRow{"Koi8r", Charset::koi8_r, "\xD0\x9D\xD0\xB0\xD1\x88", "\xEE\xC1\xDB"},
+        WrittenRow{"Utf8AsItIs", Charset::utf8, "\xE2\x82\xAC\xF0\x9F\x98\x80",
+                   "\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        WrittenRow{"AsciiEverywhere", Charset::koi8_r, "Hub 2:250/100", "Hub 2:250/100"}),
+    what_of<WrittenRow>);
+
+TEST(WrittenInACharset, EveryHighByteOfEachTableComesBack) {
+    for (const Charset charset :
+         {Charset::latin1, Charset::cp437, Charset::cp850, Charset::cp866, Charset::koi8_r}) {
+        std::string high;
+        for (unsigned byte = 0x80; byte <= 0xFF; ++byte) high += static_cast<char>(byte);
+        const CharsetText written = from_utf8(to_utf8(high, charset), charset);
+        EXPECT_EQ(written.unheld, std::nullopt) << charset_name(charset);
+        EXPECT_EQ(written.bytes, high) << charset_name(charset);
+    }
+}
+
+TEST(CharsetName, IsTheNameTheOptionTakes) {
+    for (const char* name : {"latin1", "cp437", "cp850", "cp866", "koi8-r", "utf-8"}) {
+        EXPECT_EQ(charset_name(*charset_named(name)), name);
+    }
+}
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,10 +1,10 @@
-#include "render/charset.hpp"
+#include "tool/charset.hpp"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "render/charset_tables.hpp"
+#include "tool/charset_tables.hpp"
 
 namespace tarnwick {
 namespace {
@@ -36,10 +36,11 @@ const HighHalf* high_half(Charset charset) {
     return nullptr;
 }
 
-// The length of the well-formed UTF-8 sequence that begins `bytes`, 0 when
-// none does. The byte ranges are those of Unicode's table of well-formed
-// sequences: narrowing the second byte after E0, ED, F0 and F4 leaves out
-// overlong forms, surrogates and code points past U+10FFFF.
+}  // namespace
+
+// The byte ranges are those of Unicode's table of well-formed sequences:
+// narrowing the second byte after E0, ED, F0 and F4 leaves out overlong
+// forms, surrogates and code points past U+10FFFF.
 std::size_t utf8_sequence_length(std::string_view bytes) {
     const auto byte = [bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
     const unsigned char lead = byte(0);
@@ -66,6 +67,8 @@ std::size_t utf8_sequence_length(std::string_view bytes) {
     }
     return length;
 }
+
+namespace {
 
 // The code point of one well-formed sequence.
 char32_t utf8_code_point(std::string_view sequence) {
@@ -99,6 +102,34 @@ std::optional<Charset> charset_named(std::string_view name) {
         std::ranges::find(named_charsets, name, &std::pair<std::string_view, Charset>::first);
     if (named == named_charsets.end()) return std::nullopt;
     return named->second;
+}
+
+std::string_view charset_name(Charset charset) {
+    const auto named =
+        std::ranges::find(named_charsets, charset, &std::pair<std::string_view, Charset>::second);
+    return named->first;
+}
+
+CharsetText from_utf8(std::string_view text, Charset charset) {
+    CharsetText written;
+    if (charset == Charset::utf8) {
+        written.bytes = to_utf8(text, Charset::utf8);
+        return written;
+    }
+    const HighHalf* table = high_half(charset);
+    for (const char32_t point : code_points(text, Charset::utf8)) {
+        if (point < 0x80 || (!table && point <= 0xFF)) {
+            written.bytes += static_cast<char>(point);
+            continue;
+        }
+        const auto held = table ? std::ranges::find(*table, point) : HighHalf::const_iterator{};
+        if (!table || held == table->end()) {
+            written.unheld = point;
+            return written;
+        }
+        written.bytes += static_cast<char>(0x80 + (held - table->begin()));
+    }
+    return written;
 }
 
 std::u32string code_points(std::string_view bytes, Charset charset) {

@@ -1,7 +1,7 @@
 // The code points of the bytes 0x80-0xFF in each 8-bit charset, as glibc's
 // iconv converts them. Written by scripts/make-charset-tables: run it again
 // rather than editing this file.
-#include "render/charset_tables.hpp"
+#include "tool/charset_tables.hpp"
 
 namespace tarnwick {
 

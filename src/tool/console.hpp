@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #if defined(__GNUC__)
 #define TARNWICK_PRINTF_LIKE(format_index) \
@@ -18,17 +22,31 @@ namespace tarnwick {
 class Console {
   public:
     /// A quiet console writes only the problems.
-    explicit Console(std::FILE* stream, bool quiet = false) : stream_(stream), quiet_(quiet) {}
+    explicit Console(std::FILE* stream, bool quiet = false)
+        : stream_(stream), quiet_(quiet), after_carriage_return_(std::make_shared<bool>(false)) {}
 
     void note(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
     void problem(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
 
-    /// The stream itself, for lines in another form than the console's.
+    /// Writes `line` and a line feed as a line of its own, for lines in
+    /// another form than the console's (such as "FILE:LINE: error: ...").
+    /// The console ends many texts LF CR; after one of those a line feed
+    /// comes first, so that the CR ends an empty line instead of opening
+    /// this one, and a script reading the stream finds the line at its start.
+    void own_line(std::string_view line) const;
+
     std::FILE* stream() const { return stream_; }
 
   private:
+    void write(const char* format, std::va_list args) const;
+
     std::FILE* stream_;
     bool quiet_;
+    /// Shared by the copies: the last text written ended with a CR.
+    std::shared_ptr<bool> after_carriage_return_;
 };
+
+/// vprintf into a string.
+std::string vformatted(const char* format, std::va_list args);
 
 }  // namespace tarnwick

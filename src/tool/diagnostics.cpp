@@ -9,6 +9,26 @@ const char* severity_name(Severity severity) {
     return severity == Severity::error ? "error" : "warning";
 }
 
+unsigned char byte_at(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]);
+}
+
+// The length of a UTF-8 sequence for a character from U+00A0 on at the
+// start of `text`, or 0: its bytes 0x80-0x9F are continuation bytes, which
+// a UTF-8 terminal takes as part of the letter, while U+0080-U+009F are
+// the C1 controls themselves.
+std::size_t printable_utf8_length(std::string_view text) {
+    const unsigned char lead = text.empty() ? 0 : byte_at(text, 0);
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (text.size() < length) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte_at(text, at) & 0xC0) != 0x80) return 0;
+    }
+    if (lead == 0xC2 && byte_at(text, 1) < 0xA0) return 0;
+    return length;
+}
+
 std::string counted(std::size_t count, const char* noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
@@ -38,7 +58,7 @@ void Diagnostics::write_gnu(const Finding& finding) const {
     }
     const std::string line = place + ": " + severity_name(finding.severity) + ": " +
                              finding.message + " [" + finding.kind + "]";
-    std::fprintf(console_.stream(), "%s\n", without_control_characters(line).c_str());
+    console_.own_line(without_control_characters(line));
 }
 
 void Diagnostics::write_summary(std::string_view subject) const {
@@ -48,21 +68,27 @@ void Diagnostics::write_summary(std::string_view subject) const {
     } else {
         summary += ": " + counted(errors_, "error") + ", " + counted(warnings_, "warning");
     }
-    std::fprintf(console_.stream(), "%s\n", without_control_characters(summary).c_str());
+    console_.own_line(without_control_characters(summary));
 }
 
 std::string without_control_characters(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (const std::size_t length = printable_utf8_length(text.substr(at)); length != 0) {
+            shown += text.substr(at, length);
+            at += length;
+            continue;
+        }
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
             char escape[5];
             std::snprintf(escape, sizeof escape, "\\x%02X", unsigned{byte});
             shown += escape;
         } else {
-            shown += c;
+            shown += text[at];
         }
+        ++at;
     }
     return shown;
 }
@@ -70,13 +96,8 @@ std::string without_control_characters(std::string_view text) {
 std::string formatted(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    std::va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
+    std::string text = vformatted(format, args);
     va_end(args);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
     return text;
 }
 

@@ -91,8 +91,11 @@ class Diagnostics {
     std::size_t warnings_ = 0;
 };
 
-/// `text` with every control character (0x00-0x1F, 0x7F) written as \xHH,
-/// so that bytes from a file cannot steer the terminal a finding goes to.
+/// `text` with every control character written as \xHH, so that bytes from
+/// a file cannot steer the terminal a finding goes to: 0x00-0x1F, 0x7F, the
+/// C1 controls U+0080-U+009F in UTF-8, and any byte 0x80-0x9F that is not
+/// part of a UTF-8 letter (a terminal in an 8-bit mode takes 0x9B for CSI).
+/// A letter of an 8-bit charset in that range (cp866's А-Я) is escaped too.
 std::string without_control_characters(std::string_view text);
 
 /// printf into a string: the console's lines are formed once, for the

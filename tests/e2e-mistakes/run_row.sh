@@ -19,8 +19,8 @@
 #                           @VERSION@ stands for the version
 #   expected_strict_status  the status of the same run with --strict
 #   expected_strict_stderr  its console: the default run's, and each error
-#                           that made the status 2 in --check's form
-#                           (absent = expected_stderr)
+#                           that made the status 2 in --check's form, each
+#                           at the start of a line (absent = expected_stderr)
 #   expected_check          what --check writes on standard error
 #   expected_check_status   the status of --check (absent = 1)
 #
@@ -117,6 +117,15 @@ run strict --strict
 expect_status "--strict" "$(status_in expected_strict_status 0)" "$(cat strict.status)"
 compare "the report with --strict" expected_stdout strict.out
 compare "the console with --strict" expected_strict_stderr strict.err
+
+# A script reads the GNU lines of --strict as grep does: each begins a line,
+# with the file's name, not after the CR of a console line ended LF CR.
+gnu_lines=$(grep -c ': error: .*\[[a-z-]*\]$' strict.err)
+found_at_start=$(grep -c '^[^[:space:][:cntrl:]][^:]*\(:[0-9][0-9]*\)\?: error: ' strict.err)
+if [ "$gnu_lines" != "$found_at_start" ]; then
+    echo "--- --strict: $gnu_lines lines in the GNU form, $found_at_start of them at a line's start"
+    failed=1
+fi
 
 run check --check
 expect_status "--check" "$(status_in expected_check_status 1)" "$(cat check.status)"

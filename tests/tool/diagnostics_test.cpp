@@ -57,6 +57,8 @@ TEST(Diagnostics, InACheckPrintEveryFindingInTheGnuFormAndASummary) {
 
 // --strict: the console's own lines as they are, then each error that is
 // no fatal one in the GNU form; warnings and a fatal error stay on the console.
+// A GNU line after a console line ended LF CR begins with a line feed, so
+// that it begins a line for grep and the like, not after the CR.
 TEST(Diagnostics, UnderStrictAlsoWriteEachErrorThatDoesNotEndTheRunInTheGnuForm) {
     const Finding fatal = Finding::error("hub.cfg", 3, "cannot-open", "unknown keyword 'ignornode'")
                               .with_console_line("Error opening `hub.cfg'!\n\r")
@@ -70,13 +72,29 @@ TEST(Diagnostics, UnderStrictAlsoWriteEachErrorThatDoesNotEndTheRunInTheGnuForm)
     });
     EXPECT_EQ(text,
               "Invalid keyword in config file: `ignornode'\n\r"
-              "hub.cfg:3: error: unknown keyword 'ignornode' [unknown-keyword]\n"
+              "\nhub.cfg:3: error: unknown keyword 'ignornode' [unknown-keyword]\n"
               "cut.dat: error: at byte 62: short [stat-file-cut]\n"
               "Error opening `hub.cfg'!\n\r");
 }
 
+TEST(Diagnostics, UnderStrictAGnuLineAfterAConsoleLineEndedCrLfNeedsNoLineFeed) {
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        const Console console(stream);
+        Diagnostics diagnostics(console, Diagnostics::Form::console_and_errors);
+        console.note("   Statfile     : hub.dat\r\n");
+        diagnostics.report(cut_file);
+        console.note(" - Reading:  hub.dat\n\r");
+        diagnostics.report(cut_file);
+    });
+    EXPECT_EQ(text,
+              "   Statfile     : hub.dat\r\n"
+              "cut.dat: error: at byte 62: short [stat-file-cut]\n"
+              " - Reading:  hub.dat\n\r"
+              "\ncut.dat: error: at byte 62: short [stat-file-cut]\n");
+}
+
 // Bytes read from a file cannot move the cursor, clear the screen or hide
-// the lines after them; other bytes, 0x80 and up too, stay as they are.
+// the lines after them; other bytes, a UTF-8 letter too, stay as they are.
 TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
     const Finding hostile =
         Finding::error("a\tb.cfg", 2, "unknown-keyword",
@@ -91,6 +109,24 @@ TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
               "a\\x09b.cfg:2: error: unknown keyword "
               "'\\x1B[2J\\x1B[H\\x1B[8m\\x7F\\x01\\caf\xC3\xA9' [unknown-keyword]\n"
               "a\\x1B.cfg: 1 error, 0 warnings\n");
+}
+
+// A terminal in an 8-bit mode takes 0x9B for CSI, a UTF-8 one U+009B: both
+// are escaped, while a UTF-8 letter whose continuation byte lies in
+// 0x80-0x9F ("П" is D0 9F) stays whole.
+TEST(Diagnostics, WriteC1ControlsOfTheGnuFormAsHexEscapes) {
+    const std::string text = testing::capture([&](std::FILE* stream) {
+        Diagnostics diagnostics = check_form(stream);
+        diagnostics.report(Finding::error("hub.cfg", 4, "unknown-keyword",
+                                          "'\x9B"
+                                          "2J|\xC2\x9B"
+                                          "2J|\xD0\x9F|\x80|\xE9|\xC3'"));
+    });
+    EXPECT_EQ(text,
+              "hub.cfg:4: error: '\\x9B"
+              "2J|\xC2\\x9B"
+              "2J|\xD0\x9F|\\x80|\xE9|\xC3' "
+              "[unknown-keyword]\n");
 }
 
 TEST(Diagnostics, SummarySaysWhenNothingWasFound) {

@@ -19,7 +19,9 @@ int run_check(const CommandLine& command_line, std::FILE* console) {
         NoReport no_report;
         read_and_compute(settings, reading, command_line.bill, no_report, FileOrder::as_named);
     }
-    diagnostics.write_summary(reading.file_name);
+    // With --quiet a clean check is silent, for a cron pre-check that mails
+    // only what needs attention; status 0 says it.
+    if (!command_line.quiet || diagnostics.any()) diagnostics.write_summary(reading.file_name);
     return diagnostics.any() ? 1 : 0;
 }
 

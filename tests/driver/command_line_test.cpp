@@ -989,6 +989,30 @@ INSTANTIATE_TEST_SUITE_P(
             .request = bad_option,
             .problem = "invalid sender name 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN' (1 to "
                        "35 characters, no control codes)"},
+        // TAB, CR and DEL are control codes in a sender name and an origin.
+        CommandLineRow{.name = "FromNameWithTab",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--from-name=a\tb"},
+                       .request = bad_option,
+                       .problem = "invalid sender name 'a\tb' (1 to 35 characters, no control "
+                                  "codes)"},
+        CommandLineRow{.name = "FromNameWithCarriageReturn",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--from-name=a\rb"},
+                       .request = bad_option,
+                       .problem = "invalid sender name 'a\rb' (1 to 35 characters, no control "
+                                  "codes)"},
+        CommandLineRow{.name = "FromNameWithDelete",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100",
+                                "--from-name=a\x7F"
+                                "b"},
+                       .request = bad_option,
+                       .problem = "invalid sender name 'a\x7F"
+                                  "b' (1 to 35 characters, no control codes)"},
+        CommandLineRow{.name = "OriginWithDelete",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100",
+                                "--origin=a\x7F"
+                                "b"},
+                       .request = bad_option,
+                       .problem = "invalid origin text: it holds a control character (byte 127)"},
         CommandLineRow{.name = "PartSizeZero",
                        .args = {"--packet=in", "--post=A", "--from=2:250/100", "--part-size=0"},
                        .request = bad_option,
@@ -1051,6 +1075,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "The Hub",
                               1,
                               true},
+                      // A sender name of 35 bytes, the most its field holds, taken whole.
+                      PostRow{{"--packet=in", "--post=A", "--from=2:250/100",
+                               "--from-name=NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"},
+                              "in",
+                              "A",
+                              "2:250/100",
+                              "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN",
+                              "Tarnwick",
+                              60000,
+                              false},
                       // An origin of exactly 79 columns, and an area of 60 printable characters.
                       PostRow{
                           {"--packet=in", "--from=2:250/100",

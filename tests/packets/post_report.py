@@ -116,6 +116,19 @@ class Posting(Hub):
         self.assertTrue(all(len(body) <= 700 for body in bodies))
         self.assertEqual(b"".join(bodies), printed.stdout.replace(b"\n", b"\r"))
 
+    def test_every_part_has_the_title_as_subject_and_a_35_byte_name_whole(self):
+        name = "Hub Robot of the Example Hub, 2:250"
+        self.assertEqual(len(name), 35)
+        posted = self.run_tarnwick("--quiet", "--packet", self.inbound, *POST, "--part-size=700",
+                                   "--title=Week 50", "--from-name=" + name)
+        self.assertEqual(posted.returncode, 0, posted.stderr)
+        _, (_, messages) = self.only_packet()
+        count = len(messages)
+        self.assertGreater(count, 3)
+        self.assertEqual([m["subject"] for m in messages],
+                         [b"Week 50 (%d/%d)" % (n, count) for n in range(1, count + 1)])
+        self.assertEqual({m["from_name"] for m in messages}, {name.encode()})
+
     def test_runs_one_after_another_never_repeat_a_name_or_a_serial(self):
         for _ in range(3):
             self.assertEqual(self.run_tarnwick("--quiet", "--packet=" + self.inbound, *POST,

@@ -45,11 +45,12 @@ NOROUTE
 CHECKSEENBY
 IMPORTSEENBY
 AKA 2:250/100
+NODE 2:250/100 "" ""
 NODE 2:250/101 "" ""
 NETMAIL "NETMAIL" 2:250/100 MSG "$scratch/netmail"
 AREA "BAD" 2:250/100 MSG "$scratch/bad"
 AREA "HUB.STATS" 2:250/100 MSG "$scratch/stats"
-EXPORT 2:250/101
+EXPORT 2:250/100 2:250/101
 PREFS
 
 bill=(--bill=120.00 --bill-exclude=2:250/200)
@@ -57,7 +58,9 @@ bill=(--bill=120.00 --bill-exclude=2:250/200)
 "$tarnwick" -C "$hub" --quiet "${bill[@]}" --packet="$scratch/inbound" --post=HUB.STATS \
     --from=2:250/100 --bill-netmail tarnwick.cfg || exit 2
 cp inbound/*.pkt store/ || exit 2
-toss() { crashmail SETTINGS crashmail.prefs TOSSDIR inbound NOSECURITY >>toss.log 2>&1; }
+# The README's set-up, security on: the packet comes from the hub's own
+# address, a NODE on the area's EXPORT line.
+toss() { crashmail SETTINGS crashmail.prefs TOSS >>toss.log 2>&1; }
 toss || fail "crashmail failed: $(cat toss.log)"
 
 # Whether the stored text of FILE holds the bytes of PART (no line feed in either).

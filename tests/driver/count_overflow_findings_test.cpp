@@ -55,11 +55,11 @@ TEST(CountOverflowFindings, AnErrorInTheGnuFormToo) {
     tables.note_overflow({nullptr, address("2:250/7")});
     EXPECT_EQ(reported(tables, true, true),
               " ! Count overflow in area FIDO.ECHO, node 2:250/1.3: held at the maximum!\n\r"
-              "hub.cfg: error: count overflow in area 'FIDO.ECHO', node 2:250/1.3: held at the "
+              "\nhub.cfg: error: count overflow in area 'FIDO.ECHO', node 2:250/1.3: held at the "
               "largest 64-bit value, which the report shows instead of the true sum "
               "[count-overflow]\n"
               " ! Count overflow in the node totals, node 2:250/7: held at the maximum!\n\r"
-              "hub.cfg: error: count overflow in the node totals of node 2:250/7: held at the "
+              "\nhub.cfg: error: count overflow in the node totals of node 2:250/7: held at the "
               "largest 64-bit value, which the report shows instead of the true sum "
               "[count-overflow]\n");
 }

@@ -4,9 +4,40 @@
 #include "driver/report_pass.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/stat_file_findings.hpp"
+#include "driver/sysop_names.hpp"
 #include "report/report_sink.hpp"
 
 namespace tarnwick {
+namespace {
+
+// Writes nothing, as NoReport, but checks that each payer's bill has a
+// sysop to go to.
+class PayerCheck final : public ReportSink {
+  public:
+    PayerCheck(const std::vector<std::string>& nodelists, Diagnostics& diagnostics)
+        : nodelists_(nodelists),
+          diagnostics_(diagnostics),
+          names_(read_sysop_names(nodelists, diagnostics)) {}
+
+    void report_begins(const ReportOpening&) override {}
+    void area_begins(const AreaFigures&) override {}
+    void node_row(const NodeRowFigures&) override {}
+    void area_ends(const AreaFigures&) override {}
+    void largest_areas(const LargestAreasFigures&) override {}
+    void node_totals_begin() override {}
+    void node_total(const NodeTotalFigures&) override {}
+    void bill(const BillFigures& bill) override {
+        report_unlisted_payers(bill.payers, names_, nodelists_, diagnostics_);
+    }
+    void report_ends() override {}
+
+  private:
+    const std::vector<std::string>& nodelists_;
+    Diagnostics& diagnostics_;
+    SysopNames names_;
+};
+
+}  // namespace
 
 int run_check(const CommandLine& command_line, std::FILE* console) {
     const Console silent(console, true);
@@ -16,7 +47,7 @@ int run_check(const CommandLine& command_line, std::FILE* console) {
     Settings settings;
     if (read_settings(command_line.config_name, settings, reading) == SettingsStatus::ok) {
         report_repeated_stat_files(settings, reading.file_name, diagnostics);
-        NoReport no_report;
+        PayerCheck no_report(command_line.post.nodelists, diagnostics);
         read_and_compute(settings, reading, command_line.bill, no_report, FileOrder::as_named);
     }
     // With --quiet a clean check is silent, for a cron pre-check that mails

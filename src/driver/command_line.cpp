@@ -114,6 +114,9 @@ constexpr std::array options_with_values = {
                     [](std::string_view value, CommandLine& line) {
                         return parse_part_size(value, line.post);
                     }},
+    OptionWithValue{
+        "--nodelist",
+        [](std::string_view value, CommandLine& line) { return parse_nodelist(value, line.post); }},
 };
 
 // An option as written: its name, and the value joined to it after '='

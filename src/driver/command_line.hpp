@@ -40,7 +40,8 @@ struct CommandLine {
 /// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
 /// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
 /// --bill-exclude=ADDRESS, --title=TEXT, --packet=DIR, --post=AREA, --from=ADDRESS,
-/// --from-name=NAME, --origin=TEXT, --part-size=BYTES, --bill-netmail, --help, --version; an
+/// --from-name=NAME, --origin=TEXT, --part-size=BYTES, --bill-netmail, --nodelist=FILE, --help,
+/// --version; an
 /// option that takes a value takes the next argument when no "=VALUE" is joined to it. A first
 /// argument of exactly "-h" asks for the usage text. The other arguments, in order, are the
 /// positionals: a first "/f" (any case) hides the next one; otherwise the first names the

@@ -45,6 +45,21 @@ std::string counted(std::size_t count, const char* what) {
     return std::to_string(count) + " " + what + (count == 1 ? " message" : " messages");
 }
 
+// A payer whose share comes to nothing has nothing to pay: no bill goes to it.
+std::vector<const BillPayerFigures*> payers_to_bill(const KeptBill& bill) {
+    std::vector<const BillPayerFigures*> payers;
+    for (const BillPayerFigures& payer : bill.payers) {
+        if (payer.units != 0) payers.push_back(&payer);
+    }
+    return payers;
+}
+
+std::string skipped_note(std::size_t skipped) {
+    if (skipped == 0) return {};
+    return " (" + std::to_string(skipped) + (skipped == 1 ? " payer" : " payers") +
+           " of 0.00 skipped)";
+}
+
 }  // namespace
 
 class PacketPost::BillKeeper final : public ReportSink {
@@ -100,6 +115,12 @@ ReportSink& PacketPost::keeping_bill(ReportSink& report) {
     return *keeper_;
 }
 
+std::string PacketPost::sysop_of(const NodeAddress& payer) const {
+    const auto found = sysops_.find(address_key(payer));
+    if (found == sysops_.end() || found->second.empty()) return "Sysop";
+    return std::string(cut_subject(posted_name(found->second, charset_), name_room, charset_));
+}
+
 void PacketPost::pack(PacketBuilder& packet, const PackedMessage& message) {
     if (!cut_subject_ && !message.subject.starts_with(subject_)) cut_subject_ = message.subject;
     packet.add(message);
@@ -110,7 +131,9 @@ bool PacketPost::finish(const Console& console) {
                         posted_text(options_.origin, charset_), charset_};
     std::vector<std::string> parts;
     if (options_.area) parts = std::move(report_).finish();
-    const std::size_t netmails = options_.bill_netmail && bill_ ? bill_->payers.size() : 0;
+    std::vector<const BillPayerFigures*> payers;
+    if (options_.bill_netmail && bill_) payers = payers_to_bill(*bill_);
+    const std::size_t netmails = payers.size();
     const SerialTaking serials = take_serials(
         *options_.folder, static_cast<std::uint32_t>(parts.size() + netmails), serial_clock());
     if (!serials.problem.empty()) {
@@ -131,9 +154,9 @@ bool PacketPost::finish(const Console& console) {
         whole = written();
     }
     for (std::size_t i = 0; whole && i < netmails; ++i) {
-        const BillPayerFigures& payer = bill_->payers[i];
-        pack(packet,
-             netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp));
+        const BillPayerFigures& payer = *payers[i];
+        pack(packet, netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp,
+                             sysop_of(payer.address)));
         whole = written();
     }
     packet.end();
@@ -149,6 +172,7 @@ bool PacketPost::finish(const Console& console) {
     if (options_.area) counts = counted(parts.size(), "echomail");
     if (options_.bill_netmail) {
         counts += (counts.empty() ? "" : ", ") + counted(netmails, "netmail");
+        if (bill_) counts += skipped_note(bill_->payers.size() - netmails);
     }
     console.note("Wrote %s: %s\n", packet_.name().c_str(), counts.c_str());
     return true;

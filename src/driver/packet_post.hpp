@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "config/nodelist.hpp"
 #include "driver/post_options.hpp"
 #include "post/packet.hpp"
 #include "post/pending_packet.hpp"
@@ -50,6 +52,10 @@ class PacketPost {
     /// A sink that hands everything on to `report` and keeps the bill.
     ReportSink& keeping_bill(ReportSink& report);
 
+    /// The names that bills go to, by the payer's address; a payer not
+    /// among them gets "Sysop".
+    void address_bills(SysopNames names) { sysops_ = std::move(names); }
+
     /// Builds the packet from the report and the bill and puts it in its
     /// folder, with a note of it on the console. False, with the problem on
     /// the console, when it could not be written whole.
@@ -57,6 +63,9 @@ class PacketPost {
 
   private:
     class BillKeeper;
+
+    /// The To field of the bill that goes to `payer`.
+    std::string sysop_of(const NodeAddress& payer) const;
 
     /// Packs `message`, and keeps the first subject that had to be cut.
     void pack(PacketBuilder& packet, const PackedMessage& message);
@@ -70,6 +79,7 @@ class PacketPost {
     std::unique_ptr<BillKeeper> keeper_;
     std::optional<KeptBill> bill_;
     std::optional<std::string> cut_subject_;
+    SysopNames sysops_;
 };
 
 }  // namespace tarnwick

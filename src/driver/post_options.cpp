@@ -50,6 +50,12 @@ std::string parse_post_from(std::string_view text, PostOptions& options) {
         return "invalid --from address '" + std::string(text) +
                "' (the hub's full address: zone:net/node or zone:net/node.point)";
     }
+    // A packet has no zone 0, and its header writes net 65535 for a point's
+    // own net: a hub there could not be told from a point.
+    if (address->zone == 0 || address->net == 65535) {
+        return "invalid --from address '" + std::string(text) +
+               "' (a packet needs a zone from 1 and a net below 65535)";
+    }
     options.from = *address;
     return {};
 }
@@ -83,9 +89,18 @@ void ask_bill_netmail(PostOptions& options) {
     options.bill_netmail = true;
 }
 
+std::string parse_nodelist(std::string_view text, PostOptions& options) {
+    if (text.empty()) return "the --nodelist file name is empty";
+    options.nodelists.emplace_back(text);
+    return {};
+}
+
 std::string post_options_problem(const PostOptions& options, ReportFormat format,
                                  const BillOptions& bill, Charset charset, std::string_view title) {
     if (options.bill_netmail && !bill.asked) return "--bill-netmail needs --bill";
+    if (!options.nodelists.empty() && !options.bill_netmail) {
+        return "--nodelist needs --bill-netmail";
+    }
     if (!options.folder) {
         if (options.detail) return std::string(options.detail) + " needs --packet";
         return {};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/bill_options.hpp"
 #include "format/node_address.hpp"
@@ -14,7 +15,7 @@ namespace tarnwick {
 
 /// The options that post the report in a FidoNet packet: --packet=DIR,
 /// --post=AREA, --from=ADDRESS, --from-name=NAME, --origin=TEXT,
-/// --part-size=BYTES and --bill-netmail.
+/// --part-size=BYTES, --bill-netmail and --nodelist=FILE.
 struct PostOptions {
     std::optional<std::string> folder;  ///< --packet: where the packet goes
     std::optional<std::string> area;    ///< --post: the echomail area
@@ -24,6 +25,9 @@ struct PostOptions {
     std::size_t part_size = 60000;  ///< report bytes per echomail message at most
     bool bill_netmail = false;
     const char* detail = nullptr;  ///< the first option given that needs --packet, by name
+    /// --nodelist, once for each file: the nodelists and point lists that
+    /// name the sysops bills go to
+    std::vector<std::string> nodelists;
 };
 
 /// Each parser takes an option's value into `options` and returns what was
@@ -35,6 +39,7 @@ std::string parse_post_from_name(std::string_view text, PostOptions& options);
 std::string parse_post_origin(std::string_view text, PostOptions& options);
 std::string parse_part_size(std::string_view text, PostOptions& options);
 void ask_bill_netmail(PostOptions& options);
+std::string parse_nodelist(std::string_view text, PostOptions& options);
 
 /// What is wrong with the posting options as a whole, given the report's
 /// format, the bill options, the charset the messages are written in and

@@ -12,6 +12,7 @@
 #include "driver/report_pass.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/stat_file_findings.hpp"
+#include "driver/sysop_names.hpp"
 #include "driver/usage.hpp"
 #include "render/renderer.hpp"
 #include "tool/console.hpp"
@@ -67,6 +68,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
         return exit_failure;
     }
     if (command_line.strict) report_repeated_stat_files(settings, reading.file_name, diagnostics);
+    if (post) post->address_bills(read_sysop_names(command_line.post.nodelists, diagnostics));
 
     const auto report = post ? post->text_renderer(command_line.mark_passthru)
                              : make_renderer(command_line.format, out, command_line.mark_passthru,
@@ -113,6 +115,11 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
         post.emplace(command_line.post, command_line.charset, command_line.title);
         if (!post->problem().empty()) {
             std::fprintf(console, "tarnwick: %s\n", post->problem().c_str());
+            return exit_failure;
+        }
+        if (const std::string problem = nodelist_problem(command_line.post.nodelists);
+            !problem.empty()) {
+            std::fprintf(console, "tarnwick: %s\n", problem.c_str());
             return exit_failure;
         }
     }

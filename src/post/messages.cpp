@@ -110,11 +110,11 @@ PackedMessage echomail_part(const Poster& poster, std::string_view area, std::st
 }
 
 PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_view subject,
-                      std::string_view text, PostStamp& stamp) {
+                      std::string_view text, PostStamp& stamp, std::string_view to_name) {
     PackedMessage message = message_from(poster, stamp);
     message.to = to;
     message.attribute = attribute_private;
-    message.to_name = "Sysop";
+    message.to_name = to_name;
     message.subject = part_subject(subject, 1, 1, poster.charset);
     append_kludge(message.text, "INTL " + zone_net_node(to) + " " + zone_net_node(poster.hub));
     if (poster.hub.point != 0)

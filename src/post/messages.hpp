@@ -57,10 +57,11 @@ std::vector<PackedMessage> echomail_parts(const Poster& poster, std::string_view
                                           std::string_view subject, std::string_view report,
                                           std::size_t part_size, PostStamp& stamp);
 
-/// A netmail to the sysop at `to` holding `text` (line-feed line ends).
+/// A netmail to the sysop at `to`, named `to_name` (written in the poster's
+/// charset, at most name_room bytes), holding `text` (line-feed line ends).
 /// Advances `stamp.serial` by one.
 PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_view subject,
-                      std::string_view text, PostStamp& stamp);
+                      std::string_view text, PostStamp& stamp, std::string_view to_name = "Sysop");
 
 /// The CHRS kludge's value for `charset`, such as "CP866 2".
 std::string_view chrs_value(Charset charset);

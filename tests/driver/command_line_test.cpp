@@ -858,6 +858,7 @@ std::string zhe(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) letters += "\xD0\x96";
     return letters;
 }
+const std::string packet_from_form = " (a packet needs a zone from 1 and a net below 65535)";
 const std::string cyrillic_origin = "--origin=" + zhe(56);
 const std::string wider_cyrillic_origin = "--origin=" + zhe(57);
 const std::string cyrillic_name = "--from-name=" + zhe(35);
@@ -928,6 +929,26 @@ INSTANTIATE_TEST_SUITE_P(
                        .args = {"--packet=in", "--post=A", "--from=250/100"},
                        .request = bad_option,
                        .problem = "invalid --from address '250/100'" + from_form},
+        CommandLineRow{.name = "FromInZone0",
+                       .args = {"--packet=in", "--post=A", "--from=0:250/100"},
+                       .request = bad_option,
+                       .problem = "invalid --from address '0:250/100'" + packet_from_form},
+        CommandLineRow{.name = "FromInNet65535",
+                       .args = {"--packet=in", "--post=A", "--from=2:65535/1"},
+                       .request = bad_option,
+                       .problem = "invalid --from address '2:65535/1'" + packet_from_form},
+        CommandLineRow{.name = "FromAtAPointOfTheTopmostNode",
+                       .args = {"--packet=in", "--post=A", "--from=65535:65534/65535.65535"}},
+        CommandLineRow{
+            .name = "NodelistWithoutBillNetmail",
+            .args = {"--packet=in", "--post=A", "--from=2:250/100", "--nodelist=NODELIST.123"},
+            .request = bad_option,
+            .problem = "--nodelist needs --bill-netmail"},
+        CommandLineRow{.name = "NodelistEmpty",
+                       .args = {"--packet=in", "--from=2:250/100", "--bill=1", "--bill-netmail",
+                                "--nodelist="},
+                       .request = bad_option,
+                       .problem = "the --nodelist file name is empty"},
         CommandLineRow{
             .name = "OriginOf80Columns",
             .args = {"--packet=in", "--post=A", "--from=2:250/100",

@@ -223,6 +223,101 @@ class Posting(Hub):
         self.assertEqual(kludge(split_text(messages[0]["text"]), b"CHRS"), b"CP866 2")
 
 
+NODELIST = (b";A nodelist of the example hub's nets\r\n"
+            b"Zone,2,Europe,Somewhere,Zed_Two,-Unpublished-,300,CM\r\n"
+            b"Host,250,Net_250,Amsterdam,Hans_Host,31-20-0000,9600,CM\r\n"
+            b"Hub,100,The_Hub,Amsterdam,Huib_Hub,31-20-1000,9600,CM\r\n"
+            b",101,Node,Amsterdam,Ann_Plain,31-20-1010,9600,CM\r\n"
+            b"Pvt,102,Node,Amsterdam,A_Sysop_Whose_Name_Is_Much_Too_Long_For_The_Field,"
+            b"-Unpublished-,300\r\n"
+            b"Host,251,Net_251,Rotterdam,Rita_Host,31-10-0000,9600,CM\r\n"
+            b"Down,7,Node,Rotterdam,Bell\x07_Ringer,31-10-0070,300\r\n"
+            b"this line is not a nodelist line\r\n"
+            b"\x1a")
+POINTLIST = (b";The hub's own points\r\n"
+             b"Boss,2:250/100\r\n"
+             b",1,Home,Amsterdam,Pim_Point,-Unpublished-,300\r\n")
+
+
+class Bills(Hub):
+    def write_lists(self):
+        lists = []
+        for name, text in (("NODELIST.352", NODELIST), ("POINTS.352", POINTLIST)):
+            lists.append(os.path.join(self.folder, name))
+            with open(lists[-1], "wb") as out:
+                out.write(text)
+        return ["--nodelist=" + name for name in lists]
+
+    def test_each_bill_goes_to_the_sysop_the_nodelist_names(self):
+        nodelists = self.write_lists()
+        posted = self.run_tarnwick(*BILL, "--packet=" + self.inbound, "--from=2:250/100",
+                                   "--bill-netmail", *nodelists)
+        plain = self.run_tarnwick(*BILL)
+        self.assertEqual(posted.returncode, 0)
+        # Nothing on the console about the list: a default run says what it always has.
+        name = self.packets()[0]
+        wrote = "Wrote %s/%s: 5 netmail messages\n" % (self.inbound, name)
+        self.assertEqual(posted.stderr.replace(wrote.encode(), b""), plain.stderr)
+        _, (_, messages) = self.only_packet()
+        self.assertEqual([(kludge(split_text(m["text"]), b"INTL").split()[0], m["to_name"])
+                          for m in messages],
+                         [(b"2:250/100", b"Pim Point"), (b"2:251/7", b"Bell? Ringer"),
+                          (b"2:250/105", b"Sysop"),
+                          (b"2:250/102", b"A Sysop Whose Name Is Much Too Long"),
+                          (b"2:250/101", b"Ann Plain")])
+
+    def test_a_check_names_the_line_not_read_and_the_payer_not_listed(self):
+        nodelists = self.write_lists()
+        checked = self.run_tarnwick("--check", *BILL, "--packet=" + self.inbound,
+                                    "--from=2:250/100", "--bill-netmail", *nodelists)
+        nodelist = os.path.join(self.folder, "NODELIST.352")
+        self.assertEqual((checked.returncode, checked.stdout, checked.stderr.decode()), (
+            1, b"",
+            "%s:9: warning: nodelist line not read: too few fields for a sysop name "
+            "[nodelist-line]\n"
+            "%s: warning: payer 2:250/105.1 is in no --nodelist file: its bill goes to 'Sysop' "
+            "[payer-not-in-nodelist]\n"
+            "tarnwick.cfg: 0 errors, 2 warnings\n" % (nodelist, nodelist)))
+        self.assertEqual(self.packets(), [])
+
+    def test_a_payer_whose_share_is_nothing_gets_no_bill(self):
+        posted = self.run_tarnwick("--bill=0.02", "--bill-exclude=2:250/200",
+                                   "--packet=" + self.inbound, *POST, "--bill-netmail")
+        self.assertEqual(posted.returncode, 0)
+        name, (_, messages) = self.only_packet()
+        self.assertIn(("Wrote %s/%s: 1 echomail message, 2 netmail messages "
+                       "(3 payers of 0.00 skipped)\n" % (self.inbound, name)).encode(),
+                      posted.stderr)
+        self.assertEqual([kludge(split_text(m["text"]), b"INTL").split()[0] for m in messages[1:]],
+                         [b"2:251/7", b"2:250/102"])
+
+    def test_a_bill_without_bill_netmail_posts_the_echomail_only(self):
+        posted = self.run_tarnwick(*BILL, "--packet=" + self.inbound, *POST)
+        self.assertEqual(posted.returncode, 0)
+        name, (_, messages) = self.only_packet()
+        self.assertIn(("Wrote %s/%s: 1 echomail message\n" % (self.inbound, name)).encode(),
+                      posted.stderr)
+        self.assertEqual([m["to_name"] for m in messages], [b"All"])
+        self.assertIn(b"\rBILL:\r", messages[0]["text"])
+
+    def test_every_netmail_carries_fmpt_exactly_when_the_hub_is_a_point(self):
+        for hub, fmpt in (("2:250/100", None), ("2:250/100.9", b"9")):
+            with self.subTest(hub=hub):
+                self.run_tarnwick("--quiet", *BILL, "--packet=" + self.inbound, "--from=" + hub,
+                                  "--bill-netmail")
+                name, (_, messages) = self.only_packet()
+                os.remove(os.path.join(self.inbound, name))
+                # The payers, in NODE TOTALS order: 2:250/100.1, 2:251/7,
+                # 2:250/105.1, 2:250/102 and 2:250/101.
+                points = []
+                for message in messages:
+                    text = split_text(message["text"])
+                    values = lambda name: [v for k, v in text["kludges"] if k == name]
+                    self.assertEqual(values(b"FMPT"), [fmpt] if fmpt else [])
+                    points.append(values(b"TOPT"))
+                self.assertEqual(points, [[b"1"], [], [b"1"], [], []])
+
+
 class ControlLines(Hub):
     """Area names whose CR, LF and SOH would start kludge, SEEN-BY, PATH,
     tear and origin lines, C0, DEL and C1 bytes, and a title that makes an
@@ -304,6 +399,19 @@ class BadInput(Hub):
         (["--packet=INBOUND", *POST, "--format=json"],
          "tarnwick: --packet carries the text report: it cannot go with --format=json\n"
          + TRY_HELP),
+        (["--packet=INBOUND", "--post=HUB.STATS", "--from=0:250/100"],
+         "tarnwick: invalid --from address '0:250/100' (a packet needs a zone from 1 and a net "
+         "below 65535)\n" + TRY_HELP),
+        (["--packet=INBOUND", "--post=HUB.STATS", "--from=2:65535/1"],
+         "tarnwick: invalid --from address '2:65535/1' (a packet needs a zone from 1 and a net "
+         "below 65535)\n" + TRY_HELP),
+        (["--packet=INBOUND", *POST, "--nodelist=NODELIST.352"],
+         "tarnwick: --nodelist needs --bill-netmail\n" + TRY_HELP),
+        (["--packet=INBOUND", *POST, *BILL, "--bill-netmail", "--nodelist=INBOUND/NODELIST.352"],
+         "tarnwick: cannot open the --nodelist file 'INBOUND/NODELIST.352': "
+         "No such file or directory\n"),
+        (["--check", "--packet=INBOUND", *POST, *BILL, "--bill-netmail", "--nodelist=INBOUND"],
+         "tarnwick: cannot open the --nodelist file 'INBOUND': Is a directory\n"),
         (["--packet=INBOUND", *POST, "--part-size=0"],
          "tarnwick: invalid part size '0' (use a whole number of bytes from 1)\n" + TRY_HELP),
         (["--check", "--packet=INBOUND", "--post=A B", "--from=2:250/100"],

@@ -54,9 +54,13 @@ EXPORT 2:250/100 2:250/101
 PREFS
 
 bill=(--bill=120.00 --bill-exclude=2:250/200)
+# A nodelist that names one payer's sysop; the others' bills go to Sysop.
+printf '%s\r\n' 'Zone,2,Europe,Somewhere,Zed,-Unpublished-,300' \
+    'Host,250,Net,Amsterdam,Hans,-Unpublished-,300' \
+    ',101,Node,Amsterdam,Ann_Plain,-Unpublished-,300' >nodelist
 "$tarnwick" -C "$hub" --quiet "${bill[@]}" tarnwick.cfg >report.txt || exit 2
 "$tarnwick" -C "$hub" --quiet "${bill[@]}" --packet="$scratch/inbound" --post=HUB.STATS \
-    --from=2:250/100 --bill-netmail tarnwick.cfg || exit 2
+    --from=2:250/100 --bill-netmail --nodelist="$scratch/nodelist" tarnwick.cfg || exit 2
 cp inbound/*.pkt store/ || exit 2
 # The README's set-up, security on: the packet comes from the hub's own
 # address, a NODE on the area's EXPORT line.
@@ -88,7 +92,9 @@ done | sort)
 [ -n "$payers" ] && [ "$payers" = "$addressed" ] ||
     fail "netmail addressed to [$addressed], payers are [$payers]"
 for stored in netmail/*.msg; do
-    [ "$(cat "$stored.to")" = Sysop ] || fail "$stored is not to Sysop"
+    to=Sysop
+    grep -aqF $'\x01INTL 2:250/101 ' "$stored.text" && to="Ann Plain"
+    [ "$(cat "$stored.to")" = "$to" ] || fail "$stored is not to $to"
     tr '\r' '\n' <"$stored.text" | grep -q '^   TOTAL  *120.00$' ||
         fail "$stored has no total"
 done

@@ -61,6 +61,48 @@ TEST(Netmail, ToANodeHasIntlWithoutPointKludges) {
     EXPECT_EQ(message.to_name, "Sysop");
 }
 
+TEST(Netmail, GoesToTheSysopItIsNamedFor) {
+    PostStamp stamp{packet_time(0), 7};
+    EXPECT_EQ(netmail(poster, {1, 2, 3, 0}, "Bill", "line\n", stamp, "Ann Plain").to_name,
+              "Ann Plain");
+}
+
+struct PointKludgesRow {
+    const char* name;
+    NodeAddress hub;
+    NodeAddress to;
+    std::vector<std::string> kludges;  // the point kludges the netmail carries, in order
+};
+
+void PrintTo(const PointKludgesRow& row, std::ostream* os) { *os << row.name; }
+
+class PointKludges : public ::testing::TestWithParam<PointKludgesRow> {};
+
+// FMPT exactly when the hub is a point, TOPT exactly when the payer is.
+TEST_P(PointKludges, NameThePointsAtEitherEnd) {
+    const PointKludgesRow& row = GetParam();
+    PostStamp stamp{packet_time(0), 7};
+    const Poster from_hub{row.hub, "Tarnwick", "Hub", Charset::latin1};
+    const std::string text = netmail(from_hub, row.to, "Bill", "line\n", stamp).text;
+    std::vector<std::string> kludges;
+    for (const char* kludge : {"\x01"
+                               "FMPT ",
+                               "\x01TOPT "}) {
+        const std::size_t at = text.find(kludge);
+        if (at != std::string::npos)
+            kludges.push_back(text.substr(at + 1, text.find('\r', at) - at - 1));
+    }
+    EXPECT_EQ(kludges, row.kludges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, PointKludges,
+    ::testing::Values(
+        PointKludgesRow{"NodeToNode", {2, 250, 100, 0}, {2, 250, 101, 0}, {}},
+        PointKludgesRow{"PointToNode", {2, 250, 100, 7}, {2, 250, 101, 0}, {"FMPT 7"}},
+        PointKludgesRow{"NodeToPoint", {2, 250, 100, 0}, {2, 250, 100, 1}, {"TOPT 1"}},
+        PointKludgesRow{"PointToPoint", {2, 250, 100, 7}, {2, 250, 101, 3}, {"FMPT 7", "TOPT 3"}}));
+
 TEST(Chrs, NamesEveryCharsetWithItsLevel) {
     EXPECT_EQ(chrs_value(Charset::latin1), "LATIN-1 2");
     EXPECT_EQ(chrs_value(Charset::cp437), "CP437 2");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "driver/posted_report.hpp"
 #include "post/limits.hpp"
 #include "post/messages.hpp"
 #include "post/msgid_serials.hpp"
@@ -102,12 +103,11 @@ PacketPost::PacketPost(const PostOptions& options, Charset charset, std::string_
 PacketPost::~PacketPost() = default;
 
 std::unique_ptr<ReportRenderer> PacketPost::text_renderer(bool mark_passthru) {
-    auto renderer = std::make_unique<TextReport>(
-        ByteSink([this](std::string_view bytes) { report_.add(bytes); }), mark_passthru,
-        LineBuffer::default_capacity,
+    auto text = std::make_unique<TextReport>(
+        written_, mark_passthru, LineBuffer::default_capacity,
         [charset = charset_](std::string_view name) { return posted_name(name, charset); });
-    renderer->set_title(title_);
-    return renderer;
+    text->set_title(title_);
+    return std::make_unique<PostedReport>(std::move(text), written_, report_);
 }
 
 ReportSink& PacketPost::keeping_bill(ReportSink& report) {

@@ -28,7 +28,7 @@ struct KeptBill {
 };
 
 /// The report posted in a packet instead of printed: the text renderer
-/// writes it into memory, cut into its parts as it comes, the bill is kept
+/// writes it into memory, cut into its parts section by section as it comes, the bill is kept
 /// as it passes, and at the end the packet is built from both and put in
 /// its folder.
 class PacketPost {
@@ -75,6 +75,7 @@ class PacketPost {
     std::string title_;
     std::string subject_;
     PendingPacket packet_;
+    std::string written_;  ///< the text report's bytes on their way into report_
     ReportParts report_;
     std::unique_ptr<BillKeeper> keeper_;
     std::optional<KeptBill> bill_;

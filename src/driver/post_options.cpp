@@ -72,13 +72,14 @@ std::string parse_post_origin(std::string_view text, PostOptions& options) {
     return {};  // its width depends on --from: checked with the options as a whole
 }
 
-// A count of at least 1, in decimal digits only.
+// A count of at least smallest_part_size, in decimal digits only.
 std::string parse_part_size(std::string_view text, PostOptions& options) {
     needs_packet("--part-size", options);
     std::size_t size = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (error != std::errc{} || end != text.data() + text.size() || size == 0) {
-        return "invalid part size '" + std::string(text) + "' (use a whole number of bytes from 1)";
+    if (error != std::errc{} || end != text.data() + text.size() || size < smallest_part_size) {
+        return "invalid part size '" + std::string(text) + "' (use a whole number of bytes from " +
+               std::to_string(smallest_part_size) + ", an area's headings and a row)";
     }
     options.part_size = size;
     return {};

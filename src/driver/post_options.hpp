@@ -30,6 +30,12 @@ struct PostOptions {
     std::vector<std::string> nodelists;
 };
 
+/// The least --part-size: the heading block of an area whose name is as
+/// long as a statistics file's name field holds, marked pass-through, its
+/// figures at their usual eight digits, and one node row after it, so that
+/// any part a cut area takes holds a row under its headings.
+inline constexpr std::size_t smallest_part_size = 382;
+
 /// Each parser takes an option's value into `options` and returns what was
 /// wrong with it, one line, or nothing.
 std::string parse_packet_folder(std::string_view text, PostOptions& options);

@@ -32,6 +32,10 @@ class TextReport final : public ReportRenderer {
     void bill(const BillFigures& bill) override;
     void report_ends() override;
 
+    /// Hands what is gathered to the sink now, so that a caller can tell
+    /// which bytes each call wrote.
+    void hand_over() { line_.flush(); }
+
   private:
     ByteSink out_;
     LineBuffer line_;  ///< every byte of the report goes through it

@@ -1034,10 +1034,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "b"},
                        .request = bad_option,
                        .problem = "invalid origin text: it holds a control character (byte 127)"},
+        CommandLineRow{.name = "PartSizeBelowAnAreasHeadings",
+                       .args = {"--packet=in", "--post=A", "--from=2:250/100", "--part-size=381"},
+                       .request = bad_option,
+                       .problem = "invalid part size '381' (use a whole number of bytes from "
+                                  "382, an area's headings and a row)"},
         CommandLineRow{.name = "PartSizeZero",
                        .args = {"--packet=in", "--post=A", "--from=2:250/100", "--part-size=0"},
                        .request = bad_option,
-                       .problem = "invalid part size '0' (use a whole number of bytes from 1)"},
+                       .problem = "invalid part size '0' (use a whole number of bytes from 382, an "
+                                  "area's headings and a row)"},
         CommandLineRow{.name = "BillNetmailWithValue",
                        .args = {"--bill-netmail=yes"},
                        .request = bad_option,
@@ -1088,13 +1094,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each value from the next argument, after the configuration's name.
                       PostRow{{"hub.cfg", "--packet", "/fido/in", "--from", "2:250/100.7",
                                "--bill=1", "--bill-netmail", "--from-name", "Hub Robot", "--origin",
-                               "The Hub", "--part-size", "1"},
+                               "The Hub", "--part-size", "382"},
                               "/fido/in",
                               std::nullopt,
                               "2:250/100.7",
                               "Hub Robot",
                               "The Hub",
-                              1,
+                              382,
                               true},
                       // A sender name of 35 bytes, the most its field holds, taken whole.
                       PostRow{{"--packet=in", "--post=A", "--from=2:250/100",

@@ -107,14 +107,30 @@ class Posting(Hub):
         self.assertEqual(header["orig_node"], 100)
 
     def test_a_long_report_goes_in_parts_and_quiet_says_nothing(self):
-        printed = self.run_tarnwick()
-        posted = self.run_tarnwick("--quiet", "--packet", self.inbound, *POST, "--part-size=700")
+        printed = self.run_tarnwick(*BILL).stdout.replace(b"\n", b"\r")
+        posted = self.run_tarnwick("--quiet", "--packet", self.inbound, *POST, *BILL,
+                                   "--part-size=700")
         self.assertEqual((posted.returncode, posted.stdout, posted.stderr), (0, b"", b""))
         _, (_, messages) = self.only_packet()
         self.assertGreater(len(messages), 3)
         bodies = [split_text(m["text"])["body"] for m in messages]
         self.assertTrue(all(len(body) <= 700 for body in bodies))
-        self.assertEqual(b"".join(bodies), printed.stdout.replace(b"\n", b"\r"))
+        # The first part holds the title and NODE TOTALS; each later part
+        # opens with an area's heading, its own or "(continued)".
+        areas, totals = printed.index(b"\rArea "), printed.index(b"\rNODE TOTALS:")
+        self.assertTrue(bodies[0].startswith(printed[:areas] + b"\rNODE TOTALS:\r"))
+        first_area = next(n for n, body in enumerate(bodies) if body.startswith(b"\rArea "))
+        self.assertTrue(all(body.startswith(b"\rArea ") for body in bodies[first_area:]))
+        # Without the continued headings the parts are the printed report,
+        # its NODE TOTALS and bill first.
+        continued = re.compile(rb"^\r(Area [^\r]*|NODE TOTALS|BILL) \(continued\):?\r\r[^\r]*\r[^\r]*\r")
+        self.assertEqual(b"".join(continued.sub(b"", body) for body in bodies),
+                         printed[:areas] + printed[totals:] + printed[areas:totals])
+        # Every area that fits a part stands whole in one.
+        sections = re.findall(rb"\rArea .*?(?=\rArea |\rNODE TOTALS:)", printed, re.S)
+        self.assertGreater(len(sections), 3)
+        for section in sections:
+            self.assertTrue(any(section in body for body in bodies), section)
 
     def test_every_part_has_the_title_as_subject_and_a_35_byte_name_whole(self):
         name = "Hub Robot of the Example Hub, 2:250"
@@ -413,7 +429,7 @@ class BadInput(Hub):
         (["--check", "--packet=INBOUND", *POST, *BILL, "--bill-netmail", "--nodelist=INBOUND"],
          "tarnwick: cannot open the --nodelist file 'INBOUND': Is a directory\n"),
         (["--packet=INBOUND", *POST, "--part-size=0"],
-         "tarnwick: invalid part size '0' (use a whole number of bytes from 1)\n" + TRY_HELP),
+         "tarnwick: invalid part size '0' (use a whole number of bytes from 382, an area's headings and a row)\n" + TRY_HELP),
         (["--check", "--packet=INBOUND", "--post=A B", "--from=2:250/100"],
          "tarnwick: invalid area 'A B' (1 to 60 printable ASCII characters, no space)\n"
          + TRY_HELP),

@@ -23,7 +23,7 @@ TEST_P(LinesSplitOf, CutsAtLineEndsWithinThePartSize) {
     EXPECT_EQ(split_at_lines(row.text, row.part_size), row.parts);
     // The same text handed over a byte at a time is cut alike.
     ReportParts parts(row.part_size);
-    for (const char c : row.text) parts.add(std::string_view(&c, 1));
+    for (const char c : row.text) parts.add_lines(std::string_view(&c, 1));
     EXPECT_EQ(std::move(parts).finish(), row.parts);
 }
 

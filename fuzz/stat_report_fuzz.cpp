@@ -271,7 +271,7 @@ void report(ByteSource& source, const Settings& settings, Charset charset) {
     testing::OutputCapture json_out;
     testing::OutputCapture csv_out;
     testing::OutputCapture html_out;
-    const StatFileOutcomes stat_files{{"fuzz.sta", true}};
+    const StatFileOutcomes stat_files{StatFileOutcome::read("fuzz.sta")};
     JsonReport json(json_out.file(), charset);
     CsvReport csv(csv_out.file(), charset);
     HtmlReport html(html_out.file(), charset);

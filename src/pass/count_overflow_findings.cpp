@@ -1,4 +1,4 @@
-#include "driver/count_overflow_findings.hpp"
+#include "pass/count_overflow_findings.hpp"
 
 namespace tarnwick {
 namespace {

@@ -44,7 +44,7 @@ Finding cannot_open(const char* name, int error) {
     if (const std::string other = same_name_in_other_case(name); !other.empty()) {
         message += " ('" + other + "' differs only in letter case)";
     }
-    return Finding::error(name, 0, "cannot-open", message)
+    return Finding::error(name, 0, FindingKind::cannot_open, message)
         .with_console_line(formatted("Error opening `%s'!\n\r", name))
         .ending_the_run();
 }
@@ -52,7 +52,7 @@ Finding cannot_open(const char* name, int error) {
 // A read error ends the text as its end would, but the settings may then
 // lack lines: the report cannot be trusted.
 Finding unreadable_rest(const SettingsReading& reading, int error) {
-    return Finding::error(reading.file_name, reading.line, "config-read-error",
+    return Finding::error(reading.file_name, reading.line, FindingKind::config_read_error,
                           std::string("reading the configuration failed: ") + std::strerror(error) +
                               "; the lines after this one were not read");
 }
@@ -95,7 +95,7 @@ SettingsStatus read_setting_stream(ByteSource& source, Settings& settings,
     }
 
     if (settings.stat_files().empty()) {
-        reading.diagnostics.report(Finding::error(reading.file_name, 0, "no-statfile",
+        reading.diagnostics.report(Finding::error(reading.file_name, 0, FindingKind::no_statfile,
                                                   "no statfile line names a statistics file")
                                        .with_console_line(" ! No Statistics files specified.\r\n")
                                        .ending_the_run());

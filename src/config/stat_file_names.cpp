@@ -55,7 +55,7 @@ void report_repeated_stat_files(const Settings& settings, const std::string& con
         const NameItem* const earlier = first.earlier(*item);
         if (earlier == item) continue;
         diagnostics.report(Finding::error(
-            config_name, item->line, "stat-file-repeated",
+            config_name, item->line, FindingKind::stat_file_repeated,
             "statistics file " + single_quoted(item->name) + " is named again (line " +
                 std::to_string(earlier->line) + " named it as " + single_quoted(earlier->name) +
                 "): its counts would be read twice"));

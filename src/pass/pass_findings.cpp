@@ -25,14 +25,14 @@ const char* keyword_of(WrittenFilter::List list) {
 // The report says "(No node to bill.)"; only --strict takes it for a problem.
 Finding bill_without_payer(const std::string& config_name) {
     return Finding::error(
-        config_name, 0, "bill-without-payer",
+        config_name, 0, FindingKind::bill_without_payer,
         "the bill has no payer: every node of NODE TOTALS has a share of 0 or is excluded");
 }
 
 Finding exclusion_without_row(const NodeAddress& address) {
     const std::string text = format_address(address);
     return Finding::error(
-               command_line_place, 0, "bill-exclude-matches-nothing",
+               command_line_place, 0, FindingKind::bill_exclude_matches_nothing,
                "--bill-exclude=" + text +
                    " matches no node of NODE TOTALS: the node it was meant for still pays")
         .with_console_line(
@@ -65,8 +65,10 @@ Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& fi
                           " in the statistics files read";
     if (hub) message += ": the counts it was to keep are dropped";
     if (hub)
-        return Finding::error(reading.file_name, filter.line, "filter-matches-nothing", message);
-    return Finding::warning(reading.file_name, filter.line, "filter-matches-nothing", message);
+        return Finding::error(reading.file_name, filter.line, FindingKind::filter_matches_nothing,
+                              message);
+    return Finding::warning(reading.file_name, filter.line, FindingKind::filter_matches_nothing,
+                            message);
 }
 
 void report_unmatched_filters(const SettingsReading& reading, const TrafficTables& tables) {

@@ -27,7 +27,7 @@ std::string beside_the_configuration(const std::string& name, const std::string&
 
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error) {
     const std::string reason = std::strerror(error);
-    return Finding::error(config_name, file.line, "cannot-open-stat-file",
+    return Finding::error(config_name, file.line, FindingKind::cannot_open_stat_file,
                           "cannot open statistics file " + single_quoted(file.name) + ": " +
                               reason + beside_the_configuration(file.name, config_name))
         .with_console_line(
@@ -39,7 +39,7 @@ namespace {
 // Read to its end, so nothing was lost where reading stopped: what was read
 // is simply not to be trusted.
 Finding stat_file_changed(const std::string& name, const StatDamage& damage) {
-    return Finding::error(name, 0, "stat-file-changed",
+    return Finding::error(name, 0, FindingKind::stat_file_changed,
                           "at byte " + std::to_string(damage.offset) + ": " + describe(damage) +
                               "; the counts read may be incomplete or mix two versions of it");
 }
@@ -54,11 +54,12 @@ Finding stat_file_cut(const std::string& name, const StatDamage& damage) {
         message += ", and the block's remaining node records and its added-node credit are lost";
     }
     const bool failed = damage.kind == StatDamage::Kind::read_error;
-    return Finding::error(name, 0, failed ? "stat-file-read-error" : "stat-file-cut", message);
+    return Finding::error(
+        name, 0, failed ? FindingKind::stat_file_read_error : FindingKind::stat_file_cut, message);
 }
 
 Finding stat_file_without_areas(const std::string& name) {
-    return Finding::error(name, 0, "no-area-block",
+    return Finding::error(name, 0, FindingKind::no_area_block,
                           "holds no area block: is it a statistics file?");
 }
 

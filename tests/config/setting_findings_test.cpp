@@ -12,7 +12,6 @@
 #include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
 #include "byte_pieces.hpp"
-#include "capture.hpp"
 #include "config/settings.hpp"
 
 namespace tarnwick {
@@ -26,9 +25,8 @@ struct FindingsRow {
 
 void PrintTo(const FindingsRow& row, std::ostream* os) { *os << row.name; }
 
-// The findings of reading `text` as hub.cfg; the echoes go nowhere.
-std::string findings_of(const std::string& text, std::vector<WrittenFilter>* filters = nullptr) {
-    ByteSource in(testing::bytes_of(text));
+// The findings of reading `in` as hub.cfg; the echoes go nowhere.
+std::string findings_of(ByteSource& in, std::vector<WrittenFilter>* filters = nullptr) {
     std::string echo;
     std::string findings;
     const Console console(echo);
@@ -39,6 +37,11 @@ std::string findings_of(const std::string& text, std::vector<WrittenFilter>* fil
     read_setting_stream(in, settings, reading);
     if (filters != nullptr) *filters = reading.filters;
     return findings;
+}
+
+std::string findings_of(const std::string& text, std::vector<WrittenFilter>* filters = nullptr) {
+    ByteSource in(testing::bytes_of(text));
+    return findings_of(in, filters);
 }
 
 class Findings : public ::testing::TestWithParam<FindingsRow> {};
@@ -125,14 +128,7 @@ TEST(ReadError, IsAnErrorOfItsOwnBesidesWhatItLost) {
     if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
     ReadBuffer buffer;
     ByteSource stream(file.get(), buffer, scratch.path());
-    std::string echo;
-    std::string findings;
-    const Console console(echo);
-    Diagnostics diagnostics(Console(findings), Diagnostics::Form::gnu);
-    SettingsReading reading(console, diagnostics);
-    reading.file_name = "hub.cfg";
-    Settings settings;
-    read_setting_stream(stream, settings, reading);
+    const std::string findings = findings_of(stream);
     EXPECT_TRUE(findings.starts_with("hub.cfg:1: error: reading the configuration failed: "))
         << findings;
     EXPECT_NE(findings.find("[config-read-error]\n"), std::string::npos) << findings;

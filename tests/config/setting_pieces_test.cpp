@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "capture.hpp"
 #include "config/settings.hpp"
 #include "config_test_support.hpp"
 #include "format/node_address.hpp"

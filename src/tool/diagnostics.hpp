@@ -20,8 +20,8 @@ struct Finding {
     std::string file;        ///< the file it lies in
     std::uint64_t line = 0;  ///< its line, from 1; 0 for the file as a whole
     Severity severity = Severity::error;
-    FindingKind kind = FindingKind::unknown_keyword;
-    std::string message;        ///< what is wrong and what became of it
+    FindingKind kind = FindingKind::unknown_keyword;  ///< its row in the table of kinds
+    std::string message;                              ///< what is wrong and what became of it
     std::string console_line;   ///< the default console's own text for it; empty: none
     bool ends_the_run = false;  ///< the run stops with status 1: no report to doubt
 

@@ -3,14 +3,18 @@
 //   2: the text parsed on top of the prior address
 //   3: a delimiter set for nth_field, which splits line 2
 //   4: its first byte less '0' is nth_field's n
-// The text of an address must parse back to it and be what printf writes.
+// The text of an address must parse back to it and be what printf writes,
+// and where the strict grammar takes the text whole, the lenient parse must
+// read the same parts from it.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/address_parser.hpp"
+#include "config/address_shape.hpp"
 #include "format/node_address.hpp"
 #include "printed_address.hpp"
 #include "property.hpp"
@@ -72,6 +76,18 @@ void check_round_trip(const NodeAddress& address, const NodeAddress& prior) {
     check(from_prior == expected, "format_address over a prior address");
 }
 
+// The parts address_parts finds are the ones parse_address sets; the others
+// keep the prior address's values, but for a point mark, which sets point 0.
+void check_grammars_agree(const std::string& text, const NodeAddress& prior,
+                          const NodeAddress& parsed) {
+    const std::optional<AddressParts> parts = address_parts(text);
+    if (!parts) return;
+    const NodeAddress expected{parts->zone.value_or(prior.zone), parts->net.value_or(prior.net),
+                               parts->node.value_or(prior.node),
+                               parts->point.value_or(parts->point_mark ? 0 : prior.point)};
+    check(parsed == expected, "parse_address reads other parts than address_parts");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NodeAddress parsed = prior;
     parse_address(text.c_str(), parsed);
     check_kept_parts(text, prior, parsed);
+    check_grammars_agree(text, prior, parsed);
     check_round_trip(parsed, prior);
 
     const char* delimiters = lines[2].c_str();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "capture.hpp"
+#include "byte_pieces.hpp"
 #include "config/settings.hpp"
 #include "property.hpp"
 #include "tool/keyed_hash.hpp"
@@ -29,14 +29,12 @@ struct Outcome {
 
 Outcome read_config(std::string_view text) {
     Outcome outcome;
-    testing::InputStream in(text);
-    testing::OutputCapture capture;
-    const Console console(capture.file());
+    ByteSource in(testing::bytes_of(text));
+    const Console console(outcome.console);
     Diagnostics diagnostics(console);
     SettingsReading reading(console, diagnostics);
-    outcome.status = read_setting_stream(in.file(), outcome.settings, reading);
+    outcome.status = read_setting_stream(in, outcome.settings, reading);
     outcome.filters = reading.filters;
-    outcome.console = capture.text();
     return outcome;
 }
 
@@ -115,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // One piece handed over directly, whatever its length and bytes.
     Settings settings(fixed_key);
-    testing::OutputCapture capture;
-    const Console console(capture.file());
+    std::string discarded;
+    const Console console(discarded);
     Diagnostics diagnostics(console);
     SettingsReading reading(console, diagnostics);
     handle_setting_piece(bytes, settings, reading);

@@ -13,7 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "capture.hpp"
 #include "property.hpp"
 #include "render/csv_report.hpp"
 #include "render/line_buffer.hpp"
@@ -188,24 +187,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small buffers split fields across writes; 0 stands for the default.
     const std::size_t drawn = draws.byte();
     const std::size_t capacity = drawn == 0 ? LineBuffer::default_capacity : drawn;
-    testing::OutputCapture text_stream;
-    testing::OutputCapture csv_stream;
+    std::string text_bytes;
+    std::string csv_bytes;
     std::string printed_text;
     std::string printed_csv;
     {
-        TextReport text(text_stream.file(), true, capacity);
-        CsvReport csv(csv_stream.file(), Charset::latin1, capacity);
+        TextReport text(text_bytes, true, capacity);
+        CsvReport csv(csv_bytes, Charset::latin1, capacity);
         Rendered out{text, csv, {}, {}, {}};
         do render_next(draws, out);
         while (!draws.empty());
         text.report_ends();
         csv.report_ends();
-        check(std::ferror(text_stream.file()) == 0 && std::ferror(csv_stream.file()) == 0,
-              "a write to the memory stream failed");
         printed_text = std::move(out.printed_text);
         printed_csv = std::move(out.printed_csv);
     }
-    check(text_stream.text() == printed_text, "LineBuffer and printf differ in the text report");
-    check(csv_stream.text() == printed_csv, "LineBuffer and printf differ in the CSV table");
+    check(text_bytes == printed_text, "LineBuffer and printf differ in the text report");
+    check(csv_bytes == printed_csv, "LineBuffer and printf differ in the CSV table");
     return 0;
 }

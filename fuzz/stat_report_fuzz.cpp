@@ -1,10 +1,13 @@
-// The input is a statistics file, read into the tables, totalled and
-// reported under settings with ignored nodes, hub areas, an ignored area and
-// an added node (see fuzz/corpus/stat_report for files that meet them). The
-// report is rendered as text, and as JSON, CSV and an HTML page into memory,
-// under a charset the input's length picks: the JSON must parse, the CSV must
-// read as the table of the report's rows, and the page must be well-formed
-// UTF-8 with no markup from an area name.
+// The input is a statistics file, read by the report's own pass under
+// settings with ignored nodes, hub areas, an ignored area and an added node
+// (see fuzz/corpus/stat_report for files that meet them), and reported with
+// a bill. The report is rendered as text, and as JSON, CSV and an HTML page
+// into memory, under a charset the input's length picks: the JSON must
+// parse, the CSV must read as the table of the report's rows, and the page
+// must be well-formed UTF-8 with no markup from an area name. The pass's
+// findings, written in the GNU form of a check, must be the same whatever
+// the format, each a line of a kind in the table, and must name the damage
+// that stopped the reading.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,15 +15,15 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "capture.hpp"
 #include "config/settings.hpp"
 #include "csv_check.hpp"
 #include "format/byte_source.hpp"
-#include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
 #include "json_check.hpp"
+#include "pass/report_pass.hpp"
 #include "property.hpp"
 #include "render/csv_report.hpp"
 #include "render/html_report.hpp"
@@ -30,6 +33,7 @@
 #include "report/totals.hpp"
 #include "tool/ascii_case.hpp"
 #include "tool/charset.hpp"
+#include "tool/diagnostics.hpp"
 #include "utf8_check.hpp"
 
 namespace {
@@ -48,14 +52,36 @@ constexpr const char* setting_lines[] = {
     "addnode 9:901/99\n",
 };
 
-Settings fuzz_settings() {
-    Settings settings(fixed_key);
-    testing::OutputCapture capture;
-    const Console console(capture.file());
-    Diagnostics diagnostics(console);
-    SettingsReading reading(console, diagnostics);
-    for (const char* line : setting_lines) handle_setting_piece(line, settings, reading);
-    return settings;
+constexpr char stat_file_name[] = "fuzz.sta";
+
+// The settings, read as the lines of a configuration, and the channel that
+// the pass reports on, in the GNU form with the console's notes left out, as
+// a check writes it.
+struct Run {
+    Run() {
+        reading.file_name = "fuzz.cfg";
+        for (const char* line : setting_lines) {
+            handle_setting_piece(line, settings, reading);
+            ++reading.line;
+        }
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    std::string findings;  ///< every finding so far, one line each
+    const Console console{findings, true};
+    Diagnostics diagnostics{console, Diagnostics::Form::gnu};
+    SettingsReading reading{console, diagnostics};
+    Settings settings{fixed_key};
+};
+
+// A bill split by the input's length, with one node to leave out that the
+// seeds have and one that no file has.
+BillRequest fuzz_bill(std::size_t size) {
+    return {.units = 12000,
+            .decimals = 2,
+            .by = size % 2 == 0 ? BillWeight::bytes : BillWeight::msgs,
+            .excluded = {{9, 901, 3, 0}, {9, 901, 98, 0}}};
 }
 
 std::string folded(std::string_view name) {
@@ -131,8 +157,13 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
     const auto areas_end = areas.end();
     const AreaEntry* current = nullptr;  // the area of the last area row
     std::size_t node_totals = 0;
+    bool bill_total = false;
     while (next()) {
-        if (record[0] == "area") {
+        check(!bill_total, "CSV record after the bill's total");
+        if (record[0] == "bill" || record[0] == "bill_excluded") continue;
+        if (record[0] == "bill_total") {
+            bill_total = true;
+        } else if (record[0] == "area") {
             while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
             check(area != areas_end && record[1] == csv_name(area->name, charset),
                   "CSV area row differs from the area reported");
@@ -147,6 +178,7 @@ void check_csv(const std::string& text, const TrafficTables& tables, const Setti
         }
     }
     check(!reader.broken(), "CSV report breaks the quoting rules");
+    check(bill_total, "CSV report without the bill's total");
     while (area != areas_end && settings.is_area_ignored(area->name)) ++area;
     check(area == areas_end, "CSV report lacks an area");
     const auto totals = tables.billed_addresses();
@@ -236,15 +268,16 @@ bool any_name_with_brackets(const TrafficTables& tables) {
 // The page has as many angle brackets as the same page rendered without the
 // names: no name's bytes became markup.
 void check_no_markup_from_names(const TrafficTables& tables, const Settings& settings,
-                                const StatFileOutcomes& stat_files, Charset charset,
-                                std::string_view page) {
-    testing::OutputCapture plain_out;
-    HtmlReport plain_html(plain_out.file(), charset);
-    PlainNames plain_names(plain_html);
-    plain_names.start();
-    compute_report(tables, settings, stat_files, plain_names);
-    check(markup_bytes(page) == markup_bytes(plain_out.text()),
-          "an area name made markup in the page");
+                                const StatFileOutcomes& stat_files, const BillRequest& bill,
+                                Charset charset, std::string_view page) {
+    std::string plain_page;
+    {
+        HtmlReport plain_html(plain_page, charset);
+        PlainNames plain_names(plain_html);
+        plain_names.start();
+        compute_report(tables, settings, stat_files, plain_names, &bill);
+    }
+    check(markup_bytes(page) == markup_bytes(plain_page), "an area name made markup in the page");
 }
 
 // Whatever the bytes and charset of a name, it becomes well-formed UTF-8;
@@ -258,36 +291,85 @@ void check_names_in_utf8(const TrafficTables& tables, Charset charset) {
     }
 }
 
-void report(ByteSource& source, const Settings& settings, Charset charset) {
+// Each finding is a line of the GNU form, "PLACE: error: MESSAGE [KIND]",
+// of a kind in the table, with no control character from the input.
+void check_finding_lines(std::string_view findings) {
+    while (!findings.empty()) {
+        const std::size_t end = findings.find('\n');
+        check(end != std::string_view::npos, "a finding without its line end");
+        const std::string_view line = findings.substr(0, end);
+        findings.remove_prefix(end + 1);
+        check(line.find(": error: ") != std::string_view::npos ||
+                  line.find(": warning: ") != std::string_view::npos,
+              "a finding without its severity");
+        check(
+            std::none_of(line.begin(), line.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+            "a control character in a finding");
+        const std::size_t open = line.rfind(" [");
+        check(open != std::string_view::npos && line.ends_with(']'), "a finding without its kind");
+        const std::string_view kind = line.substr(open + 2, line.size() - open - 3);
+        check(std::any_of(finding_kinds.begin(), finding_kinds.end(),
+                          [kind](const FindingKindRow& row) { return row.name == kind; }),
+              "a finding of a kind not in the table");
+    }
+}
+
+// The findings about the file name the damage that stopped its reading, at
+// its offset, and only then.
+void check_file_findings(std::string_view findings, const StatFileOutcome& outcome) {
+    const std::string cut_at = std::string(stat_file_name) + ": error: at byte ";
+    const bool names_damage = findings.find(cut_at) != std::string_view::npos;
+    check(names_damage == outcome.damage().has_value(),
+          "the findings and the outcome disagree on damage");
+    if (const auto& damage = outcome.damage()) {
+        check(findings.find(cut_at + std::to_string(damage->offset) + ": " + describe(*damage)) !=
+                  std::string_view::npos,
+              "the findings name other damage than the outcome holds");
+    }
+}
+
+void report(ByteSource& source, Run& run, const BillRequest& bill, Charset charset) {
+    const Settings& settings = run.settings;
     TrafficTables tables(fixed_key);
-    read_stat_file(source, tables, settings);
+    const std::size_t settings_end = run.findings.size();
+    const StatFileOutcomes stat_files{
+        read_opened_stat_file(stat_file_name, source, tables, settings, run.diagnostics)};
+    check_file_findings(std::string_view(run.findings).substr(settings_end), stat_files.front());
     check_tables(tables, settings);
     check_totals(tables, settings, inbound_totals(tables, settings));
     check_names_in_utf8(tables, charset);
 
     std::FILE* discard = std::fopen("/dev/null", "w");
     if (discard == nullptr) fuzzing::property_failed("cannot open /dev/null");
-    TextReport text(discard, true);  // as with "/f": the marker lines too
-    testing::OutputCapture json_out;
-    testing::OutputCapture csv_out;
-    testing::OutputCapture html_out;
-    const StatFileOutcomes stat_files{{"fuzz.sta", true}};
-    JsonReport json(json_out.file(), charset);
-    CsvReport csv(csv_out.file(), charset);
-    HtmlReport html(html_out.file(), charset);
-    for (ReportRenderer* renderer :
-         std::initializer_list<ReportRenderer*>{&text, &json, &csv, &html}) {
-        renderer->start();
-        compute_report(tables, settings, stat_files, *renderer);
+    std::string json_out;
+    std::string csv_out;
+    std::string html_out;
+    std::vector<std::string> pass_findings;
+    {
+        TextReport text(discard, true);  // as with "/f": the marker lines too
+        JsonReport json(json_out, charset);
+        CsvReport csv(csv_out, charset);
+        HtmlReport html(html_out, charset);
+        for (ReportRenderer* renderer :
+             std::initializer_list<ReportRenderer*>{&text, &json, &csv, &html}) {
+            const std::size_t before = run.findings.size();
+            renderer->start();
+            compute_read_report(tables, settings, stat_files, run.reading, &bill, *renderer);
+            pass_findings.push_back(run.findings.substr(before));
+        }
     }
     std::fclose(discard);
+    check(std::ranges::all_of(pass_findings,
+                              [&](const std::string& f) { return f == pass_findings.front(); }),
+          "the findings differ between formats");
+    check_finding_lines(run.findings);
 
-    check(fuzzing::JsonCheck(json_out.text()).valid(), "JSON report does not parse");
-    check_csv(csv_out.text(), tables, settings, charset);
-    const std::string page = html_out.text();
-    check_html(page);
+    check(fuzzing::JsonCheck(json_out).valid(), "JSON report does not parse");
+    check_csv(csv_out, tables, settings, charset);
+    check_html(html_out);
     if (any_name_with_brackets(tables))
-        check_no_markup_from_names(tables, settings, stat_files, charset, page);
+        check_no_markup_from_names(tables, settings, stat_files, bill, charset, html_out);
 }
 
 // The checkers must tell good from bad, or the properties above hold of anything.
@@ -326,13 +408,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Settings settings = fuzz_settings();
-    // The length picks the charset: the first byte is a record's type, which
-    // the files that read share.
+    Run run;
+    // The length picks the charset and the bill's weight: the first byte is
+    // a record's type, which the files that read share.
     constexpr Charset charsets[] = {Charset::latin1, Charset::cp437,  Charset::cp850,
                                     Charset::cp866,  Charset::koi8_r, Charset::utf8};
     const Charset charset = charsets[size % std::size(charsets)];
     ByteSource source(std::span<const std::uint8_t>(data, size));
-    report(source, settings, charset);
+    report(source, run, fuzz_bill(size / std::size(charsets)), charset);
     return 0;
 }

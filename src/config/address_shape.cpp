@@ -33,7 +33,13 @@ std::optional<AddressParts> address_parts(std::string_view text) {
         return std::nullopt;
     }
     if (text.empty()) return parts;  // "2:250/" and the like
-    if (text.front() != '.' && !(parts.node = take_part(text))) return std::nullopt;
+    if (text.front() == '.') {
+        // A point comes alone or after a node: after a zone or a net the
+        // parser reads a node of 0 from "2:.5" and "250/.5".
+        if (parts.zone || parts.net) return std::nullopt;
+    } else if (!(parts.node = take_part(text))) {
+        return std::nullopt;
+    }
     if (text.empty()) return parts;
     if (text.front() != '.') return std::nullopt;
     text.remove_prefix(1);

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,8 +14,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::size_t piece_limit = 119;  // a 120-byte line buffer less its terminator
-constexpr int end_of_file_mark = 0x1A;    // Ctrl-Z ends a text file
+constexpr std::size_t piece_limit = 119;         // a 120-byte line buffer less its terminator
+constexpr std::uint8_t end_of_file_mark = 0x1A;  // Ctrl-Z ends a text file
 // Windows editors write a UTF-8 byte-order mark before the first line.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
@@ -43,7 +44,7 @@ Finding cannot_open(const char* name, int error) {
     if (const std::string other = same_name_in_other_case(name); !other.empty()) {
         message += " ('" + other + "' differs only in letter case)";
     }
-    return Finding::error(name, 0, "cannot-open", message)
+    return Finding::error(name, 0, FindingKind::cannot_open, message)
         .with_console_line(formatted("Error opening `%s'!\n\r", name))
         .ending_the_run();
 }
@@ -51,7 +52,7 @@ Finding cannot_open(const char* name, int error) {
 // A read error ends the text as its end would, but the settings may then
 // lack lines: the report cannot be trusted.
 Finding unreadable_rest(const SettingsReading& reading, int error) {
-    return Finding::error(reading.file_name, reading.line, "config-read-error",
+    return Finding::error(reading.file_name, reading.line, FindingKind::config_read_error,
                           std::string("reading the configuration failed: ") + std::strerror(error) +
                               "; the lines after this one were not read");
 }
@@ -61,14 +62,15 @@ Finding unreadable_rest(const SettingsReading& reading, int error) {
 // Pieces end after a line feed or at 119 characters; carriage returns are
 // dropped before they count, and a Ctrl-Z or a read error ends the file. A
 // byte-order mark is skipped only as the text's first three characters.
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, SettingsReading& reading) {
+SettingsStatus read_setting_stream(ByteSource& source, Settings& settings,
+                                   SettingsReading& reading) {
     std::string piece;
     std::size_t characters = 0;
-    errno = 0;
-    int c = std::getc(file);
-    for (; c != EOF && c != end_of_file_mark; c = std::getc(file)) {
+    const std::uint8_t* byte = nullptr;
+    while ((byte = source.take(1)) != nullptr && *byte != end_of_file_mark) {
+        const char c = static_cast<char>(*byte);
         if (c == '\r') continue;
-        piece.push_back(static_cast<char>(c));
+        piece.push_back(c);
         if (++characters == byte_order_mark.size() && piece == byte_order_mark) {
             piece.clear();
             continue;
@@ -79,21 +81,21 @@ SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, Settings
             reading.column = 1;
             reading.cut_inside_token = false;
         } else if (piece.size() == piece_limit) {
-            reading.cut_inside_token = !is_separator(static_cast<char>(c));
+            reading.cut_inside_token = !is_separator(c);
             hand_over(piece, settings, reading);
             reading.column += piece_limit;
         }
     }
-    if (c == EOF && std::ferror(file)) {
-        const int error = errno != 0 ? errno : EIO;
+    // After a Ctrl-Z nothing more counts, a failed read neither.
+    if (byte == nullptr && source.read_error() != 0) {
         if (!piece.empty()) hand_over(piece, settings, reading);
-        reading.diagnostics.report(unreadable_rest(reading, error));
+        reading.diagnostics.report(unreadable_rest(reading, source.read_error()));
     } else if (!piece.empty()) {
         hand_over(piece, settings, reading);
     }
 
     if (settings.stat_files().empty()) {
-        reading.diagnostics.report(Finding::error(reading.file_name, 0, "no-statfile",
+        reading.diagnostics.report(Finding::error(reading.file_name, 0, FindingKind::no_statfile,
                                                   "no statfile line names a statistics file")
                                        .with_console_line(" ! No Statistics files specified.\r\n")
                                        .ending_the_run());
@@ -116,7 +118,9 @@ SettingsStatus read_settings(const char* file_name, Settings& settings, Settings
     }
     reading.console.note(" + Tarnwick v%s (%s), Begin;\r\n", program_version, banner_date);
     reading.console.note("\r\n");
-    return read_setting_stream(file.get(), settings, reading);
+    ReadBuffer buffer;
+    ByteSource source(file.get(), buffer, name);
+    return read_setting_stream(source, settings, reading);
 }
 
 }  // namespace tarnwick

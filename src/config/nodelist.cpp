@@ -129,7 +129,7 @@ void read_nodelist(std::istream& in, const std::string& file, SysopNames& names,
         if (!line.empty() && line.front() == end_of_file) return;
         if (line.empty() || line.front() == ';') continue;
         if (std::string problem = place.take(line, names); !problem.empty()) {
-            diagnostics.report(Finding::warning(file, number, "nodelist-line",
+            diagnostics.report(Finding::warning(file, number, FindingKind::nodelist_line,
                                                 "nodelist line not read: " + problem));
         }
     }

@@ -47,7 +47,7 @@ std::string quoted_list(const std::vector<std::string>& tokens) {
     return list;
 }
 
-void report(SettingsReading& reading, Severity severity, const char* kind, std::string message,
+void report(SettingsReading& reading, Severity severity, FindingKind kind, std::string message,
             std::string console_line = {}) {
     reading.diagnostics.report({.file = reading.file_name,
                                 .line = reading.line,
@@ -66,14 +66,14 @@ using Arguments = std::vector<std::string>;
 bool check_address(const std::string& token, const NodeAddress& became, const char* role,
                    SettingsReading& reading) {
     if (!parses_whole(token)) {
-        report(reading, Severity::error, "address-not-whole",
+        report(reading, Severity::error, FindingKind::address_not_whole,
                "address " + single_quoted(token) + " does not parse whole: " + role + " " +
                    echo_form(became));
         return true;
     }
     if (became.zone == 0) {
         const bool gives_zone = token.find(':') != std::string::npos;
-        report(reading, Severity::error, "address-without-zone",
+        report(reading, Severity::error, FindingKind::address_without_zone,
                "address " + single_quoted(token) +
                    (gives_zone ? " has zone 0: " : " gives no zone: ") + role + " " +
                    echo_form(became) + ", in zone 0");
@@ -136,13 +136,13 @@ void hub_areas(const Arguments& args, Settings& settings, SettingsReading& readi
 // argument of the last line counts.
 void check_addnode_line(const Arguments& args, SettingsReading& reading) {
     if (reading.addnode_line != 0) {
-        report(reading, Severity::warning, "addnode-repeated",
+        report(reading, Severity::warning, FindingKind::addnode_repeated,
                "addnode again (line " + std::to_string(reading.addnode_line) +
                    " had one): this address updates that one, and only the last addnode "
                    "line counts");
     }
     if (args.size() > 1) {
-        report(reading, Severity::warning, "addnode-extra-arguments",
+        report(reading, Severity::warning, FindingKind::addnode_extra_arguments,
                "addnode takes one address: " +
                    quoted_list(Arguments(args.begin() + 1, args.end())) + " ignored");
     }
@@ -152,7 +152,7 @@ void check_addnode_line(const Arguments& args, SettingsReading& reading) {
 // Only the first argument counts; it updates the added node left by earlier lines.
 void set_added_node(const Arguments& args, Settings& settings, SettingsReading& reading) {
     if (args.empty()) {
-        report(reading, Severity::warning, "addnode-without-address",
+        report(reading, Severity::warning, FindingKind::addnode_without_address,
                "addnode without an address does nothing");
         return;
     }
@@ -165,7 +165,7 @@ void set_added_node(const Arguments& args, Settings& settings, SettingsReading& 
     if (!parses_whole(args.front()) || node.zone != 0) {
         check_address(args.front(), node, "the added node is", reading);
     } else {
-        report(reading, Severity::error, "addnode-adds-nothing",
+        report(reading, Severity::error, FindingKind::addnode_adds_nothing,
                "addnode " + single_quoted(args.front()) + " leaves the added node at " +
                    echo_form(node) + ": zone 0 adds nothing");
     }
@@ -187,7 +187,7 @@ void report_long_line_rest(const Arguments& tokens, bool split, SettingsReading&
     if (find_setting_keyword(tokens.front()) == nullptr && tokens.size() > 1) {
         message += " and " + quoted_list(Arguments(tokens.begin() + 1, tokens.end())) + " lost";
     }
-    report(reading, Severity::error, "long-line", message);
+    report(reading, Severity::error, FindingKind::long_line, message);
 }
 
 void report_unknown_keyword(const std::string& keyword, SettingsReading& reading) {
@@ -195,7 +195,7 @@ void report_unknown_keyword(const std::string& keyword, SettingsReading& reading
     if (const std::string_view nearest = suggested_keyword(keyword); !nearest.empty()) {
         message += "; did you mean " + single_quoted(nearest) + "?";
     }
-    report(reading, Severity::error, "unknown-keyword", message,
+    report(reading, Severity::error, FindingKind::unknown_keyword, message,
            formatted("Invalid keyword in config file: `%s'\n\r", keyword.c_str()));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/filter_sets.hpp"
+#include "format/byte_source.hpp"
 #include "format/node_address.hpp"
 #include "tool/console.hpp"
 #include "tool/diagnostics.hpp"
@@ -104,9 +105,11 @@ struct SettingsReading {
 /// echoing what it takes on the console and reporting each problem once.
 SettingsStatus read_settings(const char* file_name, Settings& settings, SettingsReading& reading);
 
-/// Reads configuration text from an open stream: pieces, keywords, echoes and
-/// the final check that a statistics file was named. Used by read_settings.
-SettingsStatus read_setting_stream(std::FILE* file, Settings& settings, SettingsReading& reading);
+/// Reads configuration text from `source`, an open file or bytes in memory:
+/// pieces, keywords, echoes and the final check that a statistics file was
+/// named. Used by read_settings.
+SettingsStatus read_setting_stream(ByteSource& source, Settings& settings,
+                                   SettingsReading& reading);
 
 /// What separates the tokens of a configuration line.
 inline constexpr std::string_view setting_separators = " \t\n\r,";

@@ -13,6 +13,9 @@ struct BillOptions {
     bool asked = false;            ///< --bill was given: `request` holds the bill
     const char* detail = nullptr;  ///< the first other bill option given, by name
     BillRequest request;
+
+    /// The bill to end the report with; null when none was asked for.
+    const BillRequest* requested() const { return asked ? &request : nullptr; }
 };
 
 /// Each parser takes an option's value into `options` and returns what was

@@ -1,10 +1,10 @@
 #include "driver/check_run.hpp"
 
 #include "config/settings.hpp"
-#include "driver/report_pass.hpp"
+#include "config/stat_file_names.hpp"
 #include "driver/run_findings.hpp"
-#include "driver/stat_file_findings.hpp"
 #include "driver/sysop_names.hpp"
+#include "pass/report_pass.hpp"
 #include "report/report_sink.hpp"
 
 namespace tarnwick {
@@ -48,7 +48,8 @@ int run_check(const CommandLine& command_line, std::FILE* console) {
     if (read_settings(command_line.config_name, settings, reading) == SettingsStatus::ok) {
         report_repeated_stat_files(settings, reading.file_name, diagnostics);
         PayerCheck no_report(command_line.post.nodelists, diagnostics);
-        read_and_compute(settings, reading, command_line.bill, no_report, FileOrder::as_named);
+        read_and_compute(settings, reading, command_line.bill.requested(), no_report,
+                         FileOrder::as_named);
     }
     // With --quiet a clean check is silent, for a cron pre-check that mails
     // only what needs attention; status 0 says it.

@@ -165,8 +165,9 @@ bool PacketPost::finish(const Console& console) {
         return false;
     }
     if (cut_subject_) {
-        console.note("Cut the subject to fit its %zu bytes: %s\n", subject_room,
-                     to_utf8(*cut_subject_, charset_).c_str());
+        // %u: the Windows C library's printf knows no %zu.
+        console.note("Cut the subject to fit its %u bytes: %s\n",
+                     static_cast<unsigned>(subject_room), to_utf8(*cut_subject_, charset_).c_str());
     }
     std::string counts;
     if (options_.area) counts = counted(parts.size(), "echomail");

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "config/settings.hpp"
+#include "config/stat_file_names.hpp"
 #include "driver/change_directories.hpp"
 #include "driver/check_run.hpp"
 #include "driver/command_line.hpp"
 #include "driver/packet_post.hpp"
-#include "driver/report_pass.hpp"
 #include "driver/run_findings.hpp"
-#include "driver/stat_file_findings.hpp"
 #include "driver/sysop_names.hpp"
 #include "driver/usage.hpp"
+#include "pass/report_pass.hpp"
 #include "render/renderer.hpp"
 #include "tool/console.hpp"
 #include "tool/help_version.hpp"
@@ -76,7 +76,7 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     report->start();
     console.note("\r\n");
 
-    const PassSummary pass = read_and_compute(settings, reading, command_line.bill,
+    const PassSummary pass = read_and_compute(settings, reading, command_line.bill.requested(),
                                               post ? post->keeping_bill(*report) : *report);
 
     if (!output_arrived(out)) {

@@ -22,8 +22,8 @@ SysopNames read_sysop_names(const std::vector<std::string>& files, Diagnostics& 
     for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
-            diagnostics.report(
-                Finding::error(file, 0, "nodelist-unreadable", "the nodelist cannot be opened"));
+            diagnostics.report(Finding::error(file, 0, FindingKind::nodelist_unreadable,
+                                              "the nodelist cannot be opened"));
             continue;
         }
         read_nodelist(in, file, names, diagnostics);
@@ -37,7 +37,7 @@ void report_unlisted_payers(std::span<const BillPayerFigures> payers, const Syso
     for (const BillPayerFigures& payer : payers) {
         if (payer.units == 0 || names.contains(address_key(payer.address))) continue;
         diagnostics.report(
-            Finding::warning(files.front(), 0, "payer-not-in-nodelist",
+            Finding::warning(files.front(), 0, FindingKind::payer_not_in_nodelist,
                              "payer " + format_address(payer.address) +
                                  " is in no --nodelist file: its bill goes to 'Sysop'"));
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/settings.hpp"
-#include "driver/doubt_causes.hpp"
+#include "tool/finding_kinds.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -102,13 +102,15 @@ constexpr char usage_end[] =
     "\n"
     "Full manual, with the JSON and CSV layouts: man tarnwick\n";
 
-// One line a cause: its kind in a column, then what it means.
+// One line a kind that counts for --strict: its name in a column, then
+// what it means.
 std::string doubt_cause_lines() {
     std::string lines;
-    for (const DoubtCause& cause : doubt_causes) {
-        std::string kind = "  " + std::string(cause.kind);
+    for (const FindingKindRow& row : finding_kinds) {
+        if (!row.counts_for_strict) continue;
+        std::string kind = "  " + std::string(row.name);
         kind.resize(std::max<std::size_t>(kind.size() + 1, 32), ' ');
-        lines += kind + std::string(cause.meaning) + "\n";
+        lines += kind + std::string(row.meaning) + "\n";
     }
     return lines;
 }

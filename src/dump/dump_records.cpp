@@ -1,13 +1,11 @@
 #include "dump/dump_records.hpp"
 
 #include "dump/record_lines.hpp"
-#include "format/record_walker.hpp"
 
 namespace tarnwick::dump {
 namespace {
 
-// One line per record as the walker meets it; the problem that ended the
-// walk, if any, is kept for the caller.
+// One line per record as the walker meets it.
 class Lister final : public RecordVisitor {
   public:
     explicit Lister(std::FILE* out) : out_(out) {}
@@ -29,26 +27,19 @@ class Lister final : public RecordVisitor {
         write_other_line(out_, offset, record);
     }
 
-    void damaged(const StatDamage& damage) override {
-        problem_ = Problem{damage.offset, describe(damage)};
-    }
-
     void file_end(std::uint64_t offset) override { write_end_line(out_, offset); }
-
-    const std::optional<Problem>& problem() const { return problem_; }
 
   private:
     std::FILE* out_;
-    std::optional<Problem> problem_;
 };
 
 }  // namespace
 
-std::optional<Problem> dump_records(ByteSource& source, std::FILE* out) {
+WalkOutcome dump_records(ByteSource& source, std::FILE* out) {
     Lister lister(out);
-    walk_records(source, lister);
-    if (lister.problem()) write_problem_line(out, lister.problem()->offset, lister.problem()->what);
-    return lister.problem();
+    const WalkOutcome outcome = walk_records(source, lister);
+    if (outcome.damage) write_problem_line(out, outcome.damage->offset, describe(*outcome.damage));
+    return outcome;
 }
 
 }  // namespace tarnwick::dump

@@ -44,12 +44,12 @@ bool dump_file(const char* name, ReadBuffer& buffer, std::FILE* out, std::FILE* 
     }
     std::fprintf(out, "%s:\n", name);
     ByteSource source(file.get(), buffer, name);
-    const auto problem = dump_records(source, out);
-    if (!problem) return true;
+    const WalkOutcome outcome = dump_records(source, out);
+    if (outcome.whole()) return true;
     char where[32];
     std::snprintf(where, sizeof where,
-                  "at offset %08llx: ", static_cast<unsigned long long>(problem->offset));
-    report(out, err, name, (where + problem->what).c_str());
+                  "at offset %08llx: ", static_cast<unsigned long long>(outcome.damage->offset));
+    report(out, err, name, (where + describe(*outcome.damage)).c_str());
     return false;
 }
 

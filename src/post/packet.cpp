@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "format/little_endian.hpp"
+
 namespace tarnwick {
 namespace {
 
@@ -22,16 +24,6 @@ constexpr std::uint16_t point_net = 0xFFFF;
 
 void append_u8(std::string& bytes, std::uint8_t value) { bytes += static_cast<char>(value); }
 
-void append_u16(std::string& bytes, std::uint16_t value) {
-    append_u8(bytes, static_cast<std::uint8_t>(value & 0xFF));
-    append_u8(bytes, static_cast<std::uint8_t>(value >> 8));
-}
-
-void append_u32(std::string& bytes, std::uint32_t value) {
-    append_u16(bytes, static_cast<std::uint16_t>(value & 0xFFFF));
-    append_u16(bytes, static_cast<std::uint16_t>(value >> 16));
-}
-
 // `text` up to its first NUL and at most `room` bytes, then the NUL.
 void append_field(std::string& bytes, std::string_view text, std::size_t room) {
     text = text.substr(0, text.find('\0'));
@@ -41,43 +33,43 @@ void append_field(std::string& bytes, std::string_view text, std::size_t room) {
 
 void append_header(std::string& bytes, const PacketHeader& header) {
     const bool from_point = header.from.point != 0;
-    append_u16(bytes, header.from.node);
-    append_u16(bytes, header.to.node);
-    append_u16(bytes, header.time.year);
-    append_u16(bytes, static_cast<std::uint16_t>(header.time.month - 1));  // 0 is January
-    append_u16(bytes, header.time.day);
-    append_u16(bytes, header.time.hour);
-    append_u16(bytes, header.time.minute);
-    append_u16(bytes, header.time.second);
-    append_u16(bytes, 0);  // baud
-    append_u16(bytes, packet_type);
-    append_u16(bytes, from_point ? point_net : header.from.net);
-    append_u16(bytes, header.to.net);
+    append_le16(bytes, header.from.node);
+    append_le16(bytes, header.to.node);
+    append_le16(bytes, header.time.year);
+    append_le16(bytes, static_cast<std::uint16_t>(header.time.month - 1));  // 0 is January
+    append_le16(bytes, header.time.day);
+    append_le16(bytes, header.time.hour);
+    append_le16(bytes, header.time.minute);
+    append_le16(bytes, header.time.second);
+    append_le16(bytes, 0);  // baud
+    append_le16(bytes, packet_type);
+    append_le16(bytes, from_point ? point_net : header.from.net);
+    append_le16(bytes, header.to.net);
     append_u8(bytes, product_code_low);
     append_u8(bytes, revision_major);
     bytes.append(8, '\0');  // no password
-    append_u16(bytes, header.from.zone);
-    append_u16(bytes, header.to.zone);
-    append_u16(bytes, from_point ? header.from.net : 0);  // auxiliary net
-    append_u16(bytes, capability_copy);
+    append_le16(bytes, header.from.zone);
+    append_le16(bytes, header.to.zone);
+    append_le16(bytes, from_point ? header.from.net : 0);  // auxiliary net
+    append_le16(bytes, capability_copy);
     append_u8(bytes, product_code_high);
     append_u8(bytes, revision_minor);
-    append_u16(bytes, capability_word);
-    append_u16(bytes, header.from.zone);
-    append_u16(bytes, header.to.zone);
-    append_u16(bytes, header.from.point);
-    append_u16(bytes, header.to.point);
-    append_u32(bytes, 0);  // product data
+    append_le16(bytes, capability_word);
+    append_le16(bytes, header.from.zone);
+    append_le16(bytes, header.to.zone);
+    append_le16(bytes, header.from.point);
+    append_le16(bytes, header.to.point);
+    append_le32(bytes, 0);  // product data
 }
 
 void append_message(std::string& bytes, const PackedMessage& message) {
-    append_u16(bytes, packed_message_type);
-    append_u16(bytes, message.from.node);
-    append_u16(bytes, message.to.node);
-    append_u16(bytes, message.from.net);
-    append_u16(bytes, message.to.net);
-    append_u16(bytes, message.attribute);
-    append_u16(bytes, 0);  // cost
+    append_le16(bytes, packed_message_type);
+    append_le16(bytes, message.from.node);
+    append_le16(bytes, message.to.node);
+    append_le16(bytes, message.from.net);
+    append_le16(bytes, message.to.net);
+    append_le16(bytes, message.attribute);
+    append_le16(bytes, 0);  // cost
     append_field(bytes, message_date(message.time), 19);
     append_field(bytes, message.to_name, name_room);
     append_field(bytes, message.from_name, name_room);
@@ -91,7 +83,7 @@ PacketBuilder::PacketBuilder(const PacketHeader& header) { append_header(bytes_,
 
 void PacketBuilder::add(const PackedMessage& message) { append_message(bytes_, message); }
 
-void PacketBuilder::end() { append_u16(bytes_, 0); }
+void PacketBuilder::end() { append_le16(bytes_, 0); }
 
 std::string PacketBuilder::take() { return std::exchange(bytes_, {}); }
 

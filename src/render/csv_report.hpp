@@ -18,7 +18,7 @@ class CsvReport final : public ReportRenderer {
   public:
     /// `charset` reads the bytes 0x80-0xFF of area names. `capacity` is the
     /// line buffer's: any size gives the same bytes.
-    explicit CsvReport(std::FILE* out, Charset charset = Charset::latin1,
+    explicit CsvReport(ByteSink out, Charset charset = Charset::latin1,
                        std::size_t capacity = LineBuffer::default_capacity)
         : line_(out, capacity), charset_(charset) {}
 

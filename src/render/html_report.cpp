@@ -99,13 +99,13 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
         "</p>\n<div class=\"grid\">\n<section class=\"panel\" aria-labelledby=\"files\">"
         "<h2 id=\"files\">Statistics files</h2>\n<ul class=\"stat-files\">\n");
     for (const StatFileOutcome& file : opening.stat_files) {
-        line_.text(file.read_whole ? "<li>" : "<li class=\"missing\">");
-        line_.text(html_text(file.name, file_name_charset));
-        if (!file.opened) {
+        line_.text(file.read_whole() ? "<li>" : "<li class=\"missing\">");
+        line_.text(html_text(file.name(), file_name_charset));
+        if (!file.opened()) {
             line_.text(" <span class=\"tag\">not opened</span>");
-        } else if (!file.read_whole) {
+        } else if (!file.read_whole()) {
             line_.text(" <span class=\"tag\">not read whole: stopped at byte ");
-            line_.grouped(file.stopped_at, thin_space);
+            line_.grouped(file.stopped_at(), thin_space);
             line_.text("</span>");
         }
         line_.text("</li>\n");

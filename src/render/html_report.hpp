@@ -20,7 +20,7 @@ class HtmlReport final : public ReportRenderer {
   public:
     /// `capacity` is the line buffer's: any size gives the same bytes.
     /// `charset` is that of the area names' bytes 0x80-0xFF.
-    explicit HtmlReport(std::FILE* out, Charset charset = Charset::latin1,
+    explicit HtmlReport(ByteSink out, Charset charset = Charset::latin1,
                         std::size_t capacity = LineBuffer::default_capacity)
         : line_(out, capacity), charset_(charset) {
         areas_.charset = charset;

@@ -1,5 +1,6 @@
 #include "render/json_report.hpp"
 
+#include "format/stat_damage.hpp"
 #include "render/escape.hpp"
 #include "tool/version.hpp"
 
@@ -52,18 +53,18 @@ void JsonReport::report_begins(const ReportOpening& opening) {
     for (const StatFileOutcome& file : opening.stat_files) {
         next_item("    ");
         line_.text("{\"name\": ");
-        line_.text(json_string(file.name, file_name_charset));
+        line_.text(json_string(file.name(), file_name_charset));
         line_.text(", \"opened\": ");
-        line_.text(boolean(file.opened));
+        line_.text(boolean(file.opened()));
         line_.text(", \"read_whole\": ");
-        line_.text(boolean(file.read_whole));
-        if (!file.read_whole) {
+        line_.text(boolean(file.read_whole()));
+        if (!file.read_whole()) {
             line_.text(", \"stopped_at\": ");
-            line_.decimal(file.stopped_at);
+            line_.decimal(file.stopped_at());
         }
-        if (!file.problem.empty()) {
+        if (file.damage()) {
             line_.text(", \"problem\": ");
-            line_.text(json_string(file.problem, Charset::latin1));
+            line_.text(json_string(describe(*file.damage()), Charset::latin1));
         }
         line_.text("}");
     }

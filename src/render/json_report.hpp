@@ -16,7 +16,7 @@ class JsonReport final : public ReportRenderer {
   public:
     /// `charset` reads the bytes 0x80-0xFF of area names. `capacity` is the
     /// line buffer's: any size gives the same bytes.
-    explicit JsonReport(std::FILE* out, Charset charset = Charset::latin1,
+    explicit JsonReport(ByteSink out, Charset charset = Charset::latin1,
                         std::size_t capacity = LineBuffer::default_capacity)
         : line_(out, capacity), charset_(charset) {}
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "format/node_address.hpp"
-#include "render/byte_sink.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
+#include "tool/byte_sink.hpp"
 
 namespace tarnwick {
 

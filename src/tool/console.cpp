@@ -19,14 +19,14 @@ void Console::problem(const char* format, ...) const {
 
 void Console::write(const char* format, std::va_list args) const {
     const std::string text = vformatted(format, args);
-    std::fwrite(text.data(), 1, text.size(), stream_);
+    out_.write(text.data(), text.size());
     if (!text.empty()) *after_carriage_return_ = text.back() == '\r';
 }
 
 void Console::own_line(std::string_view line) const {
-    if (*after_carriage_return_) std::fputc('\n', stream_);
-    std::fwrite(line.data(), 1, line.size(), stream_);
-    std::fputc('\n', stream_);
+    if (*after_carriage_return_) out_.write("\n", 1);
+    out_.write(line.data(), line.size());
+    out_.write("\n", 1);
     *after_carriage_return_ = false;
 }
 

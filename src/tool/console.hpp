@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "tool/byte_sink.hpp"
 
 #if defined(__GNUC__)
 #define TARNWICK_PRINTF_LIKE(format_index) \
@@ -15,15 +18,17 @@
 
 namespace tarnwick {
 
-/// The console channel. Notes (the banner, the settings echo, progress and
-/// the closing line) can be silenced for runs from cron; problems (what
-/// needs attention) are always written. Every text is written as it is,
-/// with its own line ends.
+/// The console channel: standard error, or memory for a test. Notes (the
+/// banner, the settings echo, progress and the closing line) can be silenced
+/// for runs from cron; problems (what needs attention) are always written.
+/// Every text is written as it is, with its own line ends.
 class Console {
   public:
     /// A quiet console writes only the problems.
-    explicit Console(std::FILE* stream, bool quiet = false)
-        : stream_(stream), quiet_(quiet), after_carriage_return_(std::make_shared<bool>(false)) {}
+    explicit Console(ByteSink out, bool quiet = false)
+        : out_(std::move(out)),
+          quiet_(quiet),
+          after_carriage_return_(std::make_shared<bool>(false)) {}
 
     void note(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
     void problem(const char* format, ...) const TARNWICK_PRINTF_LIKE(2);
@@ -35,12 +40,10 @@ class Console {
     /// this one, and a script reading the stream finds the line at its start.
     void own_line(std::string_view line) const;
 
-    std::FILE* stream() const { return stream_; }
-
   private:
     void write(const char* format, std::va_list args) const;
 
-    std::FILE* stream_;
+    ByteSink out_;
     bool quiet_;
     /// Shared by the copies: the last text written ended with a CR.
     std::shared_ptr<bool> after_carriage_return_;

@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 
+#include "tool/assert.hpp"
+
 namespace tarnwick {
 namespace {
 
@@ -36,6 +38,11 @@ std::string counted(std::size_t count, const char* noun) {
 }  // namespace
 
 void Diagnostics::report(const Finding& finding) {
+    // The table of kinds says which errors make --strict's status 2: every
+    // error that does not end the run, and no other.
+    TARNWICK_ASSERT(finding.severity == Severity::warning ||
+                        row_of(finding.kind).counts_for_strict != finding.ends_the_run,
+                    "an error's kind counts for --strict unless the error ends the run");
     ++(finding.severity == Severity::error ? errors_ : warnings_);
     if (form_ == Form::gnu) {
         write_gnu(finding);
@@ -57,7 +64,7 @@ void Diagnostics::write_gnu(const Finding& finding) const {
         place += std::to_string(finding.line);
     }
     const std::string line = place + ": " + severity_name(finding.severity) + ": " +
-                             finding.message + " [" + finding.kind + "]";
+                             finding.message + " [" + std::string(row_of(finding.kind).name) + "]";
     console_.own_line(without_control_characters(line));
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tool/console.hpp"
+#include "tool/finding_kinds.hpp"
 
 namespace tarnwick {
 
@@ -19,27 +20,20 @@ struct Finding {
     std::string file;        ///< the file it lies in
     std::uint64_t line = 0;  ///< its line, from 1; 0 for the file as a whole
     Severity severity = Severity::error;
-    std::string kind;           ///< short and machine-stable, such as "unknown-keyword"
-    std::string message;        ///< what is wrong and what became of it
+    FindingKind kind = FindingKind::unknown_keyword;  ///< its row in the table of kinds
+    std::string message;                              ///< what is wrong and what became of it
     std::string console_line;   ///< the default console's own text for it; empty: none
     bool ends_the_run = false;  ///< the run stops with status 1: no report to doubt
 
     /// The report cannot be trusted.
-    static Finding error(std::string file, std::uint64_t line, std::string kind,
+    static Finding error(std::string file, std::uint64_t line, FindingKind kind,
                          std::string message) {
-        return {
-            std::move(file), line, Severity::error, std::move(kind), std::move(message), {}, false};
+        return {std::move(file), line, Severity::error, kind, std::move(message), {}, false};
     }
     /// Needs attention, but the report stands.
-    static Finding warning(std::string file, std::uint64_t line, std::string kind,
+    static Finding warning(std::string file, std::uint64_t line, FindingKind kind,
                            std::string message) {
-        return {std::move(file),
-                line,
-                Severity::warning,
-                std::move(kind),
-                std::move(message),
-                {},
-                false};
+        return {std::move(file), line, Severity::warning, kind, std::move(message), {}, false};
     }
     /// With the line the default console has always printed for it.
     Finding with_console_line(std::string text) && {

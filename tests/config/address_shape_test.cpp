@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeRow{"2::250//101.5", false}, ShapeRow{":250/101", false}, ShapeRow{"/101", false},
         ShapeRow{"2:/101", false}, ShapeRow{"2:250/+101", false}, ShapeRow{"2:250/-1", false},
         ShapeRow{"-2:250/1", false}, ShapeRow{"2:65536/101", false}, ShapeRow{"2:x/101", false},
-        ShapeRow{"250/101:2", false}, ShapeRow{"2:250/101..5", false}));
+        ShapeRow{"250/101:2", false}, ShapeRow{"2:250/101..5", false},
+        // A point after a zone or a net, where the parser reads node 0.
+        ShapeRow{"2:.5", false}, ShapeRow{"250/.5", false}, ShapeRow{"2:250/.5", false}));
 
 struct FullRow {
     const char* text;
@@ -63,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FullRow{"65535:65535/65535.65535", NodeAddress{65535, 65535, 65535, 65535}},
                       // In the grammar, but a part is missing.
                       FullRow{"250/101.5", std::nullopt}, FullRow{"2:250", std::nullopt},
-                      FullRow{"2:250/", std::nullopt}, FullRow{"2:250/.5", std::nullopt},
-                      FullRow{"2:250/101.", std::nullopt}, FullRow{"101", std::nullopt},
+                      FullRow{"2:250/", std::nullopt}, FullRow{"2:250/101.", std::nullopt},
+                      FullRow{"101", std::nullopt},
                       // Outside the grammar.
                       FullRow{"2:250/101.5.6", std::nullopt}, FullRow{"250/101:2", std::nullopt},
-                      FullRow{"2:65536/101", std::nullopt}, FullRow{"+2:250/101", std::nullopt},
-                      FullRow{"2:250/101x", std::nullopt}, FullRow{"", std::nullopt}));
+                      FullRow{"2:250/.5", std::nullopt}, FullRow{"2:65536/101", std::nullopt},
+                      FullRow{"+2:250/101", std::nullopt}, FullRow{"2:250/101x", std::nullopt},
+                      FullRow{"", std::nullopt}));
 
 }  // namespace
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "byte_pieces.hpp"
 #include "capture.hpp"
 #include "config/settings.hpp"
 
@@ -35,15 +36,12 @@ struct StreamResult {
 inline StreamResult read_text(Settings& settings, const std::string& text,
                               std::vector<WrittenFilter>* filters = nullptr) {
     StreamResult result{{}, SettingsStatus::ok};
-    std::FILE* in = testing::stream_with(text);
-    result.console = testing::capture([&](std::FILE* stream) {
-        const Console console(stream);
-        Diagnostics diagnostics(console);
-        SettingsReading reading(console, diagnostics);
-        result.status = read_setting_stream(in, settings, reading);
-        if (filters != nullptr) *filters = reading.filters;
-    });
-    std::fclose(in);
+    ByteSource in(testing::bytes_of(text));
+    const Console console(result.console);
+    Diagnostics diagnostics(console);
+    SettingsReading reading(console, diagnostics);
+    result.status = read_setting_stream(in, settings, reading);
+    if (filters != nullptr) *filters = reading.filters;
     return result;
 }
 

@@ -11,7 +11,7 @@
 
 #include "../tool/failing_stream.hpp"
 #include "../tool/scratch_file.hpp"
-#include "capture.hpp"
+#include "byte_pieces.hpp"
 #include "config/settings.hpp"
 
 namespace tarnwick {
@@ -25,19 +25,23 @@ struct FindingsRow {
 
 void PrintTo(const FindingsRow& row, std::ostream* os) { *os << row.name; }
 
-// The findings of reading `text` as hub.cfg; the echoes go nowhere.
+// The findings of reading `in` as hub.cfg; the echoes go nowhere.
+std::string findings_of(ByteSource& in, std::vector<WrittenFilter>* filters = nullptr) {
+    std::string echo;
+    std::string findings;
+    const Console console(echo);
+    Diagnostics diagnostics(Console(findings), Diagnostics::Form::gnu);
+    SettingsReading reading(console, diagnostics);
+    reading.file_name = "hub.cfg";
+    Settings settings;
+    read_setting_stream(in, settings, reading);
+    if (filters != nullptr) *filters = reading.filters;
+    return findings;
+}
+
 std::string findings_of(const std::string& text, std::vector<WrittenFilter>* filters = nullptr) {
-    testing::InputStream in(text);
-    return testing::capture([&](std::FILE* stream) {
-        testing::OutputCapture echo;
-        const Console console(echo.file());
-        Diagnostics diagnostics(Console(stream), Diagnostics::Form::gnu);
-        SettingsReading reading(console, diagnostics);
-        reading.file_name = "hub.cfg";
-        Settings settings;
-        read_setting_stream(in.file(), settings, reading);
-        if (filters != nullptr) *filters = reading.filters;
-    });
+    ByteSource in(testing::bytes_of(text));
+    return findings_of(in, filters);
 }
 
 class Findings : public ::testing::TestWithParam<FindingsRow> {};
@@ -122,16 +126,9 @@ TEST(ReadError, IsAnErrorOfItsOwnBesidesWhatItLost) {
     const testing::ScratchFile scratch("statfile a.dat\n");
     const FileHandle file = testing::stream_whose_reads_fail(scratch.path());
     if (!file) GTEST_SKIP() << "this C library reads a stream opened for writing as empty";
-    std::FILE* stream = file.get();
-    const std::string findings = testing::capture([&](std::FILE* out) {
-        testing::OutputCapture echo;
-        const Console console(echo.file());
-        Diagnostics diagnostics(Console(out), Diagnostics::Form::gnu);
-        SettingsReading reading(console, diagnostics);
-        reading.file_name = "hub.cfg";
-        Settings settings;
-        read_setting_stream(stream, settings, reading);
-    });
+    ReadBuffer buffer;
+    ByteSource stream(file.get(), buffer, scratch.path());
+    const std::string findings = findings_of(stream);
     EXPECT_TRUE(findings.starts_with("hub.cfg:1: error: reading the configuration failed: "))
         << findings;
     EXPECT_NE(findings.find("[config-read-error]\n"), std::string::npos) << findings;

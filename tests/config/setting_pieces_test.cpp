@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "capture.hpp"
 #include "config/settings.hpp"
 #include "config_test_support.hpp"
 #include "format/node_address.hpp"
@@ -418,12 +417,15 @@ TEST(SettingStream, ReadErrorEndsTheReadingLikeTheEnd) {
     std::FILE* write_only = std::fopen("/dev/null", "w");
     ASSERT_NE(write_only, nullptr);
     Settings s;
-    std::string console = testing::capture([&](std::FILE* out) {
-        const Console echo(out);
+    std::string console;
+    {
+        ReadBuffer buffer;
+        ByteSource source(write_only, buffer, "/dev/null");
+        const Console echo(console);
         Diagnostics diagnostics(echo);
         SettingsReading reading(echo, diagnostics);
-        EXPECT_EQ(read_setting_stream(write_only, s, reading), SettingsStatus::no_stat_files);
-    });
+        EXPECT_EQ(read_setting_stream(source, s, reading), SettingsStatus::no_stat_files);
+    }
     std::fclose(write_only);
     EXPECT_EQ(console, no_stat_files);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@
 #include "../tool/scratch_file.hpp"
 #include "byte_pieces.hpp"
 #include "capture.hpp"
-#include "driver/report_pass.hpp"
 #include "driver/run.hpp"
 #include "dump/dump_records.hpp"
 #include "dump/dump_run.hpp"
+#include "pass/report_pass.hpp"
 #include "stat_file_changes.hpp"
 #include "stat_writer.hpp"
 #include "tool/open_for_reading.hpp"
@@ -160,7 +161,7 @@ TEST_P(ChangedWhileRead, IsDescribedAlikeByCheckReportAndDump) {
     const Bytes met = testing::bytes_met(change, false);
     const std::uint64_t end = met.size();
 
-    StatFileOutcome outcome;
+    std::optional<StatFileOutcome> outcome;
     TrafficTables tables;
     std::size_t errors = 0;
     bool changed = false;
@@ -178,9 +179,10 @@ TEST_P(ChangedWhileRead, IsDescribedAlikeByCheckReportAndDump) {
                          "; the counts read may be incomplete or mix two versions of it"
                          " [stat-file-changed]\n");
     EXPECT_EQ(errors, 1u);  // what makes --check's status 1 and --strict's 2
-    EXPECT_FALSE(outcome.read_whole);
-    EXPECT_EQ(outcome.stopped_at, end);
-    EXPECT_EQ(outcome.problem, description);
+    ASSERT_TRUE(outcome && outcome->damage());
+    EXPECT_FALSE(outcome->read_whole());
+    EXPECT_EQ(outcome->stopped_at(), end);
+    EXPECT_EQ(describe(*outcome->damage()), description);
     std::size_t areas = 0;
     for ([[maybe_unused]] const AreaEntry& area : tables.areas()) ++areas;
     EXPECT_EQ(static_cast<std::ptrdiff_t>(areas),
@@ -189,9 +191,9 @@ TEST_P(ChangedWhileRead, IsDescribedAlikeByCheckReportAndDump) {
     std::string dump;
     ASSERT_TRUE(read_changed(name, change, [&](ByteSource& source) {
         dump = capture([&](std::FILE* out) {
-            const auto problem = dump::dump_records(source, out);
-            ASSERT_TRUE(problem.has_value());
-            EXPECT_EQ(problem->what, description);
+            const WalkOutcome walk = dump::dump_records(source, out);
+            ASSERT_TRUE(walk.damage.has_value());
+            EXPECT_EQ(describe(*walk.damage), description);
         });
     }));
     EXPECT_NE(dump.find(hex_offset(end) + "  error: " + description + "\n"), std::string::npos);
@@ -223,7 +225,8 @@ TEST(ReadError, IsDescribedByTheErrorKeptWhenTheReadFailed) {
     const int kept = source.read_error();
     ASSERT_NE(kept, 0);
     ASSERT_NE(kept, ENOSPC);
-    EXPECT_EQ(outcome.problem, std::string("reading failed: ") + std::strerror(kept));
+    ASSERT_TRUE(outcome.damage());
+    EXPECT_EQ(describe(*outcome.damage()), std::string("reading failed: ") + std::strerror(kept));
     EXPECT_EQ(diagnostics.errors(), 1u);
 }
 

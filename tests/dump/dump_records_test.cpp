@@ -18,14 +18,14 @@ using testing::StatWriter;
 
 struct Dumped {
     std::string listing;
-    std::optional<Problem> problem;
+    std::optional<StatDamage> problem;
 };
 
 Dumped dump(const std::vector<std::uint8_t>& bytes) {
     Dumped result;
     result.listing = capture([&](std::FILE* out) {
         ByteSource source(bytes);
-        result.problem = dump_records(source, out);
+        result.problem = dump_records(source, out).damage;
     });
     return result;
 }
@@ -110,7 +110,7 @@ TEST_P(DumpProblems, NamesOffsetAndWhatWasWrong) {
     const Dumped dumped = dump(c.bytes);
     ASSERT_TRUE(dumped.problem);
     EXPECT_EQ(dumped.problem->offset, c.offset);
-    EXPECT_EQ(dumped.problem->what, c.what);
+    EXPECT_EQ(describe(*dumped.problem), c.what);
     char line[200];
     std::snprintf(line, sizeof line, "%08llx  error: %s\n",
                   static_cast<unsigned long long>(c.offset), c.what);

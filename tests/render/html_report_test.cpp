@@ -81,7 +81,7 @@ TEST(HtmlReport, WritesFiguresWithTheTextReportsDigits) {
 TEST(HtmlReport, EscapesNamesForTheirPlaces) {
     ReportScript script = one_of_each();
     script.areas[0].name = "\" onmouseover=\"<b>&\xC9";
-    script.stat_files[0].name = "<i>.sta";
+    script.stat_files[0] = StatFileOutcome::read("<i>.sta");
     const std::vector<LargeAreaFigures> large{{script.areas[0].name, 400, Percentage{66, 66}}};
     const LargestAreasFigures largest{large, 0, 0, std::nullopt};
     const std::string page = rendered(script, &largest);

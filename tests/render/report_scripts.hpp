@@ -104,7 +104,7 @@ inline ReportScript empty_report() { return {"empty report", {}, 0, 0, {}, {}}; 
 /// One statistics file, one area with one node row, one NODE TOTALS row.
 inline ReportScript one_of_each() {
     return {"one of each",
-            {{"week/mon.sta", true, true}},
+            {StatFileOutcome::read("week/mon.sta")},
             600,
             30,
             {{.name = "TECH.TALK",
@@ -118,13 +118,21 @@ inline ReportScript one_of_each() {
             {node_total("9:901/3", 400, 20, 160.0 / 3.0, 4000.0 / 81.0)}};
 }
 
+/// Where the reading of a file stopped: "node record 2 of 5 is short: 8 of 16 bytes".
+inline const StatDamage short_node_record{.kind = StatDamage::Kind::short_piece,
+                                          .piece = RecordPiece::node_record,
+                                          .offset = 1234,
+                                          .got = 8,
+                                          .wanted = 16,
+                                          .node_number = 2,
+                                          .node_count = 5};
+
 /// The worked example with a file that could not be opened: several files,
 /// several areas, areas with one row, several rows and none.
 inline ReportScript several_of_each() {
     return {"several of each",
-            {{"b.sta", true, true},
-             {"gone.sta", false},
-             {"a.sta", true, false, 1234, "node record 2 of 5 is short: 8 of 16 bytes"}},
+            {StatFileOutcome::read("b.sta"), StatFileOutcome::not_opened("gone.sta"),
+             StatFileOutcome::read("a.sta", short_node_record)},
             600,
             30,
             {{.name = "SWAP.SHOP",
@@ -158,7 +166,7 @@ inline ReportScript several_of_each() {
 /// node table, and its node's sums stay 0.
 inline ReportScript area_without_node_table() {
     return {"area without node table",
-            {{"hub.dat", true, true}},
+            {StatFileOutcome::read("hub.dat")},
             1200,
             6,
             {{.name = "TINY.MSGS",
@@ -174,7 +182,7 @@ inline ReportScript area_without_node_table() {
 inline ReportScript zero_totals() {
     return {
         "zero totals",
-        {{"hub.dat", true, true}},
+        {StatFileOutcome::read("hub.dat")},
         0,
         3,
         {{.name = "SMALL.BYTES", .msgs_in = 3, .msgs_out = 3, .msgs_in_share = Percentage{100, 0}},
@@ -188,7 +196,7 @@ inline ReportScript zero_totals() {
 /// Names are bytes: quotes, commas, a backslash, a TAB and bytes from 0x80 up.
 inline ReportScript names_to_escape() {
     return {"names to escape",
-            {{"C:\\STATS\\\"1\".sta", false}},
+            {StatFileOutcome::not_opened("C:\\STATS\\\"1\".sta")},
             400,
             2,
             {{.name = "CAF\xC9,\"DE\"\t\\\x7F\xFF",
@@ -207,7 +215,7 @@ inline ReportScript names_to_escape() {
 /// report's columns.
 inline ReportScript wide_and_rounded() {
     return {"wide and rounded",
-            {{"hub.dat", true, true}},
+            {StatFileOutcome::read("hub.dat")},
             10000000000,
             10000000000,
             {{.name = "BIG",

@@ -241,7 +241,9 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     add_area(tables, "NEW", 10, 10, {{"1:1/3", 1, 1}, {"1:1/1", 1, 1}});
     Settings settings;
     settings.add_ignored_area("IGNORED");
-    const StatFileOutcomes stat_files = {{"b.sta", true}, {"gone.sta", false}, {"a.sta", true}};
+    const StatFileOutcomes stat_files = {StatFileOutcome::read("b.sta"),
+                                         StatFileOutcome::not_opened("gone.sta"),
+                                         StatFileOutcome::read("a.sta")};
 
     const RecordedReport report = record_report(tables, settings, stat_files);
 
@@ -256,8 +258,8 @@ TEST(ComputeReport, HandsOverTheFiguresInReportOrder) {
     EXPECT_EQ(report.total_bytes_in, Wide{2000});
     EXPECT_EQ(report.total_msgs_in, 20u);
     ASSERT_EQ(report.stat_files.size(), 3u);
-    EXPECT_EQ(report.stat_files[1].name, "gone.sta");
-    EXPECT_FALSE(report.stat_files[1].opened);
+    EXPECT_EQ(report.stat_files[1].name(), "gone.sta");
+    EXPECT_FALSE(report.stat_files[1].opened());
 }
 
 TEST(ComputeReport, NodeTotalsSumTheRowsOfEveryNodeTableInReportOrder) {

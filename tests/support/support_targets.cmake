@@ -1,12 +1,7 @@
-# The test tools that both the tests and the fuzz targets build, declared once:
-# tarnwick-mkstat, which builds statistics files from text descriptions, and
-# tarnwick_capture, the streams that catch what a function wrote. Included
-# by tests/CMakeLists.txt and fuzz/CMakeLists.txt.
+# The test tool that both the tests and the fuzz targets build, declared once:
+# tarnwick-mkstat, which builds statistics files from text descriptions.
+# Included by tests/CMakeLists.txt and fuzz/CMakeLists.txt.
 set(tarnwick_support_dir ${CMAKE_CURRENT_LIST_DIR})
-
-add_library(tarnwick_capture STATIC ${tarnwick_support_dir}/capture.cpp)
-target_include_directories(tarnwick_capture PUBLIC ${tarnwick_support_dir})
-target_link_libraries(tarnwick_capture PRIVATE tarnwick_warnings)
 
 add_library(tarnwick_stat_description STATIC ${tarnwick_support_dir}/stat_description.cpp
   ${tarnwick_support_dir}/colliding_names.cpp)

@@ -13,11 +13,12 @@ namespace tarnwick {
 namespace {
 
 const Finding unknown_keyword =
-    Finding::error("hub.cfg", 3, "unknown-keyword", "unknown keyword 'ignornode'")
+    Finding::error("hub.cfg", 3, FindingKind::unknown_keyword, "unknown keyword 'ignornode'")
         .with_console_line("Invalid keyword in config file: `ignornode'\n\r");
-const Finding cut_file = Finding::error("cut.dat", 0, "stat-file-cut", "at byte 62: short");
-const Finding unmatched =
-    Finding::warning("hub.cfg", 7, "filter-matches-nothing", "hubarea 'X' matches no area");
+const Finding cut_file =
+    Finding::error("cut.dat", 0, FindingKind::stat_file_cut, "at byte 62: short");
+const Finding unmatched = Finding::warning("hub.cfg", 7, FindingKind::filter_matches_nothing,
+                                           "hubarea 'X' matches no area");
 
 Diagnostics check_form(std::FILE* stream) {
     return Diagnostics(Console(stream), Diagnostics::Form::gnu);
@@ -60,9 +61,10 @@ TEST(Diagnostics, InACheckPrintEveryFindingInTheGnuFormAndASummary) {
 // A GNU line after a console line ended LF CR begins with a line feed, so
 // that it begins a line for grep and the like, not after the CR.
 TEST(Diagnostics, UnderStrictAlsoWriteEachErrorThatDoesNotEndTheRunInTheGnuForm) {
-    const Finding fatal = Finding::error("hub.cfg", 3, "cannot-open", "unknown keyword 'ignornode'")
-                              .with_console_line("Error opening `hub.cfg'!\n\r")
-                              .ending_the_run();
+    const Finding fatal =
+        Finding::error("hub.cfg", 3, FindingKind::cannot_open, "unknown keyword 'ignornode'")
+            .with_console_line("Error opening `hub.cfg'!\n\r")
+            .ending_the_run();
     const std::string text = testing::capture([&](std::FILE* stream) {
         const Console console(stream, true);
         Diagnostics diagnostics(console, Diagnostics::Form::console_and_errors);
@@ -97,7 +99,7 @@ TEST(Diagnostics, UnderStrictAGnuLineAfterAConsoleLineEndedCrLfNeedsNoLineFeed) 
 // the lines after them; other bytes, a UTF-8 letter too, stay as they are.
 TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
     const Finding hostile =
-        Finding::error("a\tb.cfg", 2, "unknown-keyword",
+        Finding::error("a\tb.cfg", 2, FindingKind::unknown_keyword,
                        "unknown keyword '\x1B[2J\x1B[H\x1B[8m\x7F\x01\\caf\xC3\xA9'")
             .with_console_line("raw \x1B[8m\n\r");
     const std::string text = testing::capture([&](std::FILE* stream) {
@@ -117,7 +119,7 @@ TEST(Diagnostics, WriteControlCharactersOfTheGnuFormAsHexEscapes) {
 TEST(Diagnostics, WriteC1ControlsOfTheGnuFormAsHexEscapes) {
     const std::string text = testing::capture([&](std::FILE* stream) {
         Diagnostics diagnostics = check_form(stream);
-        diagnostics.report(Finding::error("hub.cfg", 4, "unknown-keyword",
+        diagnostics.report(Finding::error("hub.cfg", 4, FindingKind::unknown_keyword,
                                           "'\x9B"
                                           "2J|\xC2\x9B"
                                           "2J|\xD0\x9F|\x80|\xE9|\xC3'"));

@@ -9,9 +9,10 @@
 
 namespace tarnwick {
 
-/// Where a renderer's bytes go: a stream, or memory (a report on its way
-/// into a packet, a payer's bill). A failed write to a stream leaves the
-/// stream's error indicator set, for the run to check once at its end.
+/// Where a writer's bytes go: a stream, or memory (a report on its way into
+/// a packet, a payer's bill, what a test or a fuzz target looks at). A
+/// failed write to a stream leaves the stream's error indicator set, for the
+/// run to check once at its end.
 class ByteSink {
   public:
     using Consumer = std::function<void(std::string_view)>;
@@ -23,7 +24,7 @@ class ByteSink {
     /// Bytes handed to `consumer` as they come, a buffer's worth at a time.
     explicit ByteSink(Consumer consumer) : consumer_(std::move(consumer)) {}
 
-    void write(const char* bytes, std::size_t size) {
+    void write(const char* bytes, std::size_t size) const {
         if (stream_ != nullptr) {
             std::fwrite(bytes, 1, size, stream_);
         } else {

@@ -1,12 +1,12 @@
-#include "driver/count_overflow_findings.hpp"
+#include "pass/count_overflow_findings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "capture.hpp"
-#include "driver/run_findings.hpp"
 #include "intake/traffic_tables.hpp"
+#include "pass/pass_findings.hpp"
 #include "stat_writer.hpp"
 
 namespace tarnwick {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "config/settings.hpp"
 #include "format/stat_damage.hpp"
@@ -9,13 +8,9 @@
 
 namespace tarnwick {
 
-// The findings about the statistics files a configuration names, each with
-// the place an operator mends it: the configuration line for a name, the
+// The findings about the statistics files the pass reads, each with the
+// place an operator mends it: the configuration line for a name, the
 // statistics file itself for its bytes.
-
-/// The statistics files in the order the configuration names them (the run
-/// reads them the other way round).
-std::vector<const NameItem*> stat_files_as_named(const Settings& settings);
 
 /// A statistics file that cannot be opened; `error` is the errno of the attempt.
 Finding unopenable_stat_file(const NameItem& file, const std::string& config_name, int error);
@@ -27,10 +22,5 @@ Finding stat_file_cut(const std::string& name, const StatDamage& damage);
 /// A file without a single area block, an empty one too: a day lost, or no
 /// statistics file at all.
 Finding stat_file_without_areas(const std::string& name);
-
-/// Every statistics file named again, by the same name or another name of
-/// the same file: its counts would enter the report twice.
-void report_repeated_stat_files(const Settings& settings, const std::string& config_name,
-                                Diagnostics& diagnostics);
 
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "driver/count_overflow_findings.hpp"
+#include "pass/count_overflow_findings.hpp"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +30,7 @@ HeldCount held_count(const CountOverflow& overflow) {
 
 Finding count_overflow(const CountOverflow& overflow, const std::string& config_name) {
     const HeldCount held = held_count(overflow);
-    return Finding::error(config_name, 0, "count-overflow",
+    return Finding::error(config_name, 0, FindingKind::count_overflow,
                           "count overflow in " + held.message +
                               ": held at the largest 64-bit value, which the report shows "
                               "instead of the true sum")

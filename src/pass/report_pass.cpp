@@ -1,14 +1,15 @@
-#include "driver/report_pass.hpp"
+#include "pass/report_pass.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
-#include "driver/run_findings.hpp"
-#include "driver/stat_file_findings.hpp"
+#include "config/stat_file_names.hpp"
 #include "format/byte_source.hpp"
 #include "intake/stat_file.hpp"
 #include "intake/traffic_tables.hpp"
+#include "pass/pass_findings.hpp"
+#include "pass/stat_file_findings.hpp"
 #include "report/report_model.hpp"
 #include "tool/open_for_reading.hpp"
 
@@ -28,7 +29,7 @@ StatFileOutcomes read_stat_files(const Settings& settings, TrafficTables& tables
         const FileHandle file = open_for_reading(name);
         if (!file) {
             reading.diagnostics.report(unopenable_stat_file(item, reading.file_name, errno));
-            outcomes.push_back({item.name, false, false, 0, {}});
+            outcomes.push_back(StatFileOutcome::not_opened(item.name));
             continue;
         }
         reading.console.note(" - Reading:  %s\n\r", name);
@@ -45,27 +46,28 @@ StatFileOutcome read_opened_stat_file(const std::string& name, ByteSource& sourc
                                       TrafficTables& tables, const Settings& settings,
                                       Diagnostics& diagnostics) {
     const WalkOutcome read = read_stat_file(source, tables, settings);
-    StatFileOutcome outcome{name, true, true, 0, {}};
-    if (read.damage) {
-        diagnostics.report(stat_file_cut(name, *read.damage));
-        outcome = {name, true, false, read.damage->offset, describe(*read.damage)};
-    }
+    if (read.damage) diagnostics.report(stat_file_cut(name, *read.damage));
     // A file that could not be read has said so: its areas are not missing.
     const bool read_failed = read.damage && read.damage->kind == StatDamage::Kind::read_error;
     if (read.area_blocks == 0 && !read_failed) diagnostics.report(stat_file_without_areas(name));
-    return outcome;
+    return StatFileOutcome::read(name, read.damage);
+}
+
+void compute_read_report(const TrafficTables& tables, const Settings& settings,
+                         const StatFileOutcomes& stat_files, const SettingsReading& reading,
+                         const BillRequest* bill, ReportSink& sink) {
+    report_unmatched_filters(reading, tables);
+    const ReportDoubts doubts = compute_report(tables, settings, stat_files, sink, bill);
+    report_doubts(doubts, tables, reading.file_name, reading.diagnostics);
 }
 
 PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
-                             const BillOptions& bill, ReportSink& sink, FileOrder order) {
+                             const BillRequest* bill, ReportSink& sink, FileOrder order) {
     TrafficTables tables;
     const StatFileOutcomes stat_files = read_stat_files(settings, tables, reading, order);
-    report_unmatched_filters(reading, tables);
-    const ReportDoubts doubts =
-        compute_report(tables, settings, stat_files, sink, bill.asked ? &bill.request : nullptr);
-    report_doubts(doubts, tables, reading.file_name, reading.diagnostics);
+    compute_read_report(tables, settings, stat_files, reading, bill, sink);
     return {static_cast<std::size_t>(std::ranges::count_if(
-        stat_files, [](const StatFileOutcome& file) { return file.opened; }))};
+        stat_files, [](const StatFileOutcome& file) { return file.opened(); }))};
 }
 
 }  // namespace tarnwick

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "config/settings.hpp"
-#include "driver/bill_options.hpp"
 #include "format/byte_source.hpp"
 #include "intake/traffic_tables.hpp"
+#include "report/bill.hpp"
 #include "report/report_sink.hpp"
 #include "report/stat_file_outcome.hpp"
 #include "tool/diagnostics.hpp"
@@ -29,8 +29,9 @@ struct PassSummary {
     std::size_t stat_files_opened = 0;
 };
 
+/// `bill` is the bill to end the report with; null for none.
 PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
-                             const BillOptions& bill, ReportSink& sink,
+                             const BillRequest* bill, ReportSink& sink,
                              FileOrder order = FileOrder::report);
 
 /// One statistics file, opened as `name`, into the tables: how its reading
@@ -39,5 +40,12 @@ PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
 StatFileOutcome read_opened_stat_file(const std::string& name, ByteSource& source,
                                       TrafficTables& tables, const Settings& settings,
                                       Diagnostics& diagnostics);
+
+/// The rest of the pass, once every file is in `tables`: each filter that
+/// matched nothing, the report computed into `sink`, and its doubts, all
+/// reported on `reading.diagnostics`.
+void compute_read_report(const TrafficTables& tables, const Settings& settings,
+                         const StatFileOutcomes& stat_files, const SettingsReading& reading,
+                         const BillRequest* bill, ReportSink& sink);
 
 }  // namespace tarnwick

@@ -25,7 +25,6 @@ TEST(HeldSignalsDeathTest, ATerminationWaitsUntilTheyAreReleased) {
 #ifdef _WIN32
     GTEST_SKIP() << "no signals to hold here";
 #else
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(terminated_while_held(), ::testing::KilledBySignal(SIGTERM),
                 "still running while held\n$");
 #endif

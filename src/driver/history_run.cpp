@@ -44,7 +44,10 @@ std::string already_recorded(const PeriodStamp& stamp, const std::string& path) 
 }  // namespace
 
 std::optional<std::string> HistoryRecording::open(const PassSummary& pass) {
-    if (file_) return file_->usable() ? std::nullopt : std::optional(file_->problem());
+    if (file_) {
+        if (file_->usable()) return std::nullopt;
+        return file_->problem() + "; the history is as it was";
+    }
     const HistoryOptions& options = line_.history;
     if (options.period) {
         label_ = *options.period;
@@ -52,12 +55,13 @@ std::optional<std::string> HistoryRecording::open(const PassSummary& pass) {
         label_ = iso_week_label(*newest);
     }
     file_.emplace(*options.file, HistoryAccess{true});
+    const auto file_problem = [this] { return file_->problem() + "; the history is as it was"; };
     if (label_.empty()) {
         return "no statistics file was read to date the period (--period names it)";
     }
-    if (!file_->begin()) return file_->problem();
+    if (!file_->begin()) return file_problem();
     found_ = file_->find(label_);
-    if (!file_->usable()) return file_->problem();
+    if (!file_->usable()) return file_problem();
     if (found_ && !options.replace) return already_recorded(*found_, file_->path());
     return std::nullopt;
 }
@@ -112,6 +116,16 @@ bool HistoryRecording::record(const PassSummary& pass, const Settings& settings,
 void HistoryRecording::decline_doubtful(const Console& console) const {
     console.problem("tarnwick: nothing recorded in %s: --strict found the report in doubt\n",
                     single_quoted(*line_.history.file).c_str());
+}
+
+void check_history(const std::string& path, Diagnostics& diagnostics) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) == 0 && !error) return;
+    if (error == std::errc::no_such_file_or_directory) return;
+    const HistoryFile file(path, HistoryAccess{false});
+    if (file.usable()) return;
+    diagnostics.report(Finding::error(path, 0, FindingKind::history_unusable,
+                                      "the history cannot be used: " + file.reason()));
 }
 
 int run_reprint(const CommandLine& line, std::FILE* out, const Console& console) {

@@ -5,9 +5,9 @@
 
 #include "config/settings.hpp"
 #include "driver/command_line.hpp"
-#include "pass/report_pass.hpp"
 #include "history/history_file.hpp"
 #include "history/kept_figures.hpp"
+#include "pass/report_pass.hpp"
 #include "report/report_sink.hpp"
 #include "tool/console.hpp"
 
@@ -53,6 +53,11 @@ class HistoryRecording {
     std::optional<HistoryFile> file_;
     std::optional<PeriodStamp> found_;
 };
+
+/// For --check: a history file that cannot be opened, is of a newer schema
+/// or fails PRAGMA quick_check is an error. One not made yet is not: the
+/// first recording makes it.
+void check_history(const std::string& path, Diagnostics& diagnostics);
 
 /// The report of a recorded period, --reprint, from the history alone, to
 /// `out`. Returns the exit status.

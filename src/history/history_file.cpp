@@ -1,6 +1,8 @@
 #include "history/history_file.hpp"
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "history/period_reader.hpp"
 #include "history/period_writer.hpp"
@@ -59,11 +61,24 @@ void bring_to_current(SqliteConnection& connection) {
 
 }  // namespace
 
+// A run that finds another one making the file, or turning it to WAL,
+// can be refused a lock without the busy handler's wait: it tries again
+// until the timeout has passed.
 HistoryFile::HistoryFile(std::string path, const HistoryAccess& access) : path_(std::move(path)) {
-    try {
-        open(access);
-    } catch (const SqliteFailure& failure) {
-        fail(failure.what());
+    const auto give_up =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(access.busy_timeout_ms);
+    for (;;) {
+        try {
+            open(access);
+            return;
+        } catch (const SqliteFailure& failure) {
+            connection_.reset();
+            if (!failure.busy() || std::chrono::steady_clock::now() >= give_up) {
+                fail(failure.what());
+                return;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
@@ -91,7 +106,9 @@ void HistoryFile::open(const HistoryAccess& access) {
 }
 
 void HistoryFile::fail(const std::string& why) {
-    if (problem_.empty()) problem_ = single_quoted(path_) + ": " + why;
+    if (!problem_.empty()) return;
+    reason_ = why;
+    problem_ = single_quoted(path_) + ": " + why;
 }
 
 bool HistoryFile::begin() {

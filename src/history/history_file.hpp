@@ -38,6 +38,8 @@ class HistoryFile {
     bool usable() const { return problem_.empty(); }
     /// "'hub.db': file is not a database", say; empty while usable.
     const std::string& problem() const { return problem_; }
+    /// The problem without the file's name: "file is not a database".
+    const std::string& reason() const { return reason_; }
     const std::string& path() const { return path_; }
 
     /// Starts the recording's transaction, which holds the file's write lock
@@ -64,6 +66,7 @@ class HistoryFile {
     std::unique_ptr<SqliteConnection> connection_;
     bool in_transaction_ = false;
     std::string problem_;
+    std::string reason_;
 };
 
 }  // namespace tarnwick

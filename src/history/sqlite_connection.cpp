@@ -23,10 +23,11 @@ SqliteConnection::SqliteConnection(const std::string& path, bool writable, const
     const int status = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
     if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
     if (status != SQLITE_OK) {
-        const std::string why = db_ != nullptr ? failure() : sqlite3_errstr(status);
+        const SqliteFailure why =
+            db_ != nullptr ? failure() : SqliteFailure(sqlite3_errstr(status));
         sqlite3_close(db_);
         db_ = nullptr;
-        throw SqliteFailure(why);
+        throw why;
     }
 }
 
@@ -39,7 +40,7 @@ void SqliteConnection::set_busy_timeout(int milliseconds) {
 void SqliteConnection::execute(std::string_view sql) {
     const std::string text(sql);
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw SqliteFailure(failure());
+        throw failure();
     }
 }
 
@@ -54,21 +55,21 @@ std::int64_t SqliteConnection::integer(std::string_view sql) {
 // The system's reason only where a system call failed: it is stale otherwise.
 std::int64_t SqliteConnection::last_row_id() const { return sqlite3_last_insert_rowid(db_); }
 
-std::string SqliteConnection::failure() const {
+SqliteFailure SqliteConnection::failure() const {
     std::string why = sqlite3_errmsg(db_);
     const int code = sqlite3_extended_errcode(db_) & 0xff;
     const int error = sqlite3_system_errno(db_);
     if (error != 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN)) {
         why += " (" + std::system_category().message(error) + ")";
     }
-    return why;
+    return SqliteFailure(why, code == SQLITE_BUSY);
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
     : connection_(&connection) {
     if (sqlite3_prepare_v2(connection.handle(), sql.data(), length_of(sql), &statement_, nullptr) !=
         SQLITE_OK) {
-        throw SqliteFailure(connection.failure());
+        throw connection.failure();
     }
 }
 
@@ -81,14 +82,14 @@ SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
 
 SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) {
-        throw SqliteFailure(connection_->failure());
+        throw connection_->failure();
     }
     return *this;
 }
 
 SqliteStatement& SqliteStatement::bind(int index, double value) {
     if (sqlite3_bind_double(statement_, index, value) != SQLITE_OK) {
-        throw SqliteFailure(connection_->failure());
+        throw connection_->failure();
     }
     return *this;
 }
@@ -96,7 +97,7 @@ SqliteStatement& SqliteStatement::bind(int index, double value) {
 SqliteStatement& SqliteStatement::bind_text(int index, std::string_view text) {
     if (sqlite3_bind_text(statement_, index, text.data(), length_of(text), SQLITE_TRANSIENT) !=
         SQLITE_OK) {
-        throw SqliteFailure(connection_->failure());
+        throw connection_->failure();
     }
     return *this;
 }
@@ -106,14 +107,14 @@ SqliteStatement& SqliteStatement::bind_blob(int index, std::string_view bytes) {
     const char* data = bytes.empty() ? "" : bytes.data();
     if (sqlite3_bind_blob(statement_, index, data, length_of(bytes), SQLITE_TRANSIENT) !=
         SQLITE_OK) {
-        throw SqliteFailure(connection_->failure());
+        throw connection_->failure();
     }
     return *this;
 }
 
 SqliteStatement& SqliteStatement::bind_null(int index) {
     if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
-        throw SqliteFailure(connection_->failure());
+        throw connection_->failure();
     }
     return *this;
 }
@@ -123,9 +124,9 @@ bool SqliteStatement::step() {
     if (status == SQLITE_ROW) return true;
     if (status == SQLITE_DONE) return false;
     // The failure is the connection's until the statement is reset.
-    const std::string why = connection_->failure();
+    const SqliteFailure why = connection_->failure();
     sqlite3_reset(statement_);
-    throw SqliteFailure(why);
+    throw why;
 }
 
 void SqliteStatement::run() {

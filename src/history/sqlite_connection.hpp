@@ -15,7 +15,13 @@ namespace tarnwick {
 /// system said why, the system's: "disk I/O error (File too large)".
 class SqliteFailure : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SqliteFailure(const std::string& why, bool busy = false)
+        : std::runtime_error(why), busy_(busy) {}
+    /// Another connection held a lock the call needed.
+    bool busy() const { return busy_; }
+
+  private:
+    bool busy_;
 };
 
 class SqliteStatement;
@@ -42,8 +48,8 @@ class SqliteConnection {
     /// The rowid of the row inserted last.
     std::int64_t last_row_id() const;
 
-    /// Why the last call failed, as SqliteFailure says it.
-    std::string failure() const;
+    /// The last call's failure, as SqliteFailure says it.
+    SqliteFailure failure() const;
     sqlite3* handle() const { return db_; }
 
   private:

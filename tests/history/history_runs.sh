@@ -8,11 +8,12 @@
 # was. Times and packet names, which change from run to run, are compared
 # as TIME and PACKET.
 #
-# usage: history_runs.sh TARNWICK MKSTAT EXAMPLES_DIR
+# usage: history_runs.sh TARNWICK MKSTAT EXAMPLES_DIR FIXTURES_DIR
+# FIXTURES_DIR holds history files of each schema version (fixtures/README.md).
 # A cross build runs the programs through TARNWICK_EMULATOR; with
 # TARNWICK_TARGET=windows the reports come with CR LF line ends.
 set -u
-tarnwick=$1 mkstat=$2 examples=$3
+tarnwick=$1 mkstat=$2 examples=$3 fixtures=$4
 emulator=()
 read -r -a emulator <<<"${TARNWICK_EMULATOR:-}"
 
@@ -22,11 +23,16 @@ cp -R "$examples/tarnwick.cfg" "$examples/week" "$scratch"/ || exit 2
 cd "$scratch" || exit 2
 # Sunday of 2026-W51 is the newest file's day.
 touch -d '2026-12-14 06:00:00 UTC' week/*.sta && touch -d '2026-12-20 23:00:00 UTC' week/sun.sta
-report=$examples/report.txt
-if [ "${TARNWICK_TARGET:-}" = windows ]; then
-    sed -z 's/\n/\r\n/g' "$report" >crlf_report.txt
-    report=crlf_report.txt
-fi
+# A report as the target writes it: with CR LF line ends on Windows.
+as_written() {
+    if [ "${TARNWICK_TARGET:-}" = windows ]; then
+        sed -z 's/\n/\r\n/g' "$1" >"crlf_$(basename "$1")"
+        echo "crlf_$(basename "$1")"
+    else
+        echo "$1"
+    fi
+}
+report=$(as_written "$examples/report.txt")
 
 failed=0
 fail() {
@@ -117,6 +123,15 @@ wait "$first" || fail "together: the first run failed: $(cat err_one)"
 [ "$second" = 0 ] || fail "together: the second run failed: $(cat err_two)"
 check_run together_one 0 "" --quiet --history=together.db --reprint=one
 check_run together_two 0 "" --quiet --history=together.db --reprint=two
+
+# A file of schema version 1 reprints as it did and takes a new period.
+cp "$fixtures/schema_version_1.db" old.db
+check_run version_1_reprint 0 "" --stdout="$(as_written "$fixtures/schema_version_1_report.txt")" \
+    --quiet --history=old.db --reprint=2026-W51
+check_run version_1_records 0 "" --quiet --history=old.db --period=2026-W52 tarnwick.cfg /f
+check_run version_1_keeps_its_packet 0 \
+    "tarnwick: no packet written: period 2026-W51 was posted in inbound/PACKET at TIME (--repost posts it again)" \
+    --stdout=- --quiet --history=old.db --replace "${post[@]}"
 
 # A file that is no database: the report stands, the file stays.
 head -c 10000 /dev/zero | tr '\0' 'x' >notes.db

@@ -17,7 +17,7 @@ inline constexpr int default_history_timeout_ms = 30000;
 
 /// How a history file is opened.
 struct HistoryAccess {
-    bool writable = false;  ///< to record: created when missing; otherwise read-only
+    bool writable = false;  ///< to record: created when missing; otherwise only read
     int busy_timeout_ms = default_history_timeout_ms;
     const char* vfs = nullptr;  ///< the SQLite VFS; none for the system's own
 };

@@ -19,7 +19,10 @@ int length_of(std::string_view text) {
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, bool writable, const char* vfs) {
-    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    // Read and write even to read: a connection that could not write would
+    // leave the WAL's files beside the history when it closes. SQLite takes
+    // a file it cannot write read-only.
+    const int flags = SQLITE_OPEN_READWRITE | (writable ? SQLITE_OPEN_CREATE : 0);
     const int status = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
     if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
     if (status != SQLITE_OK) {

@@ -31,8 +31,8 @@ class SqliteStatement;
 /// from outside goes in as a bound parameter.
 class SqliteConnection {
   public:
-    /// Opens `path` read-only, or for reading and writing, created when
-    /// missing; `vfs` names the SQLite VFS to use (none: the default).
+    /// Opens `path`, created when missing if `writable`; `vfs` names the
+    /// SQLite VFS to use (none: the default).
     SqliteConnection(const std::string& path, bool writable, const char* vfs = nullptr);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -281,6 +281,8 @@ check_other_formats
 # is byte for byte the report that format gave (the runs above).
 check_reprints() {
     [ -f actual_json ] || return 0
+    # A case that names a history itself keeps to it.
+    [[ " ${args[*]} " == *" --history"* ]] && return 0
     local case_args=("${args[@]}") history=$PWD/actual_history.db format out_target
     args=("--history=$history" --period=e2e "${case_args[@]}")
     out_target=actual_recorded

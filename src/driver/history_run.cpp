@@ -69,7 +69,7 @@ std::optional<std::string> HistoryRecording::open(const PassSummary& pass) {
 PostChoice HistoryRecording::post_choice(const PassSummary& pass, const Console& console) {
     if (const auto why = open(pass)) {
         console.problem("tarnwick: no packet written, %s not recorded: %s\n",
-                        label_.empty() ? "the period" : ("period " + label_).c_str(), why->c_str());
+                        period_named().c_str(), why->c_str());
         return PostChoice::stop;
     }
     if (found_ && found_->packet && !line_.history.repost) {
@@ -86,8 +86,7 @@ bool HistoryRecording::record(const PassSummary& pass, const Settings& settings,
                               const SettingsReading& reading, const PostedPacket* packet,
                               const Console& console) {
     if (const auto why = open(pass)) {
-        console.problem("tarnwick: %s not recorded: %s\n",
-                        label_.empty() ? "the period" : ("period " + label_).c_str(), why->c_str());
+        console.problem("tarnwick: %s not recorded: %s\n", period_named().c_str(), why->c_str());
         return false;
     }
     PeriodRecord period;

@@ -46,6 +46,8 @@ class HistoryRecording {
   private:
     /// Opens the file and finds the period; the reason it cannot, or nothing.
     std::optional<std::string> open(const PassSummary& pass);
+    /// "period 2026-W51", or "the period" before it has a name.
+    std::string period_named() const { return label_.empty() ? "the period" : "period " + label_; }
 
     const CommandLine& line_;
     std::optional<KeptFigures> kept_;

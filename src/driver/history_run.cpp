@@ -49,10 +49,11 @@ std::optional<std::string> HistoryRecording::open(const PassSummary& pass) {
         return file_->problem() + "; the history is as it was";
     }
     const HistoryOptions& options = line_.history;
+    newest_ = newest_stat_file_time(pass.stat_files);
     if (options.period) {
         label_ = *options.period;
-    } else if (const auto newest = newest_stat_file_time(pass.stat_files)) {
-        label_ = iso_week_label(*newest);
+    } else if (newest_) {
+        label_ = iso_week_label(*newest_);
     }
     file_.emplace(*options.file, HistoryAccess{true});
     const auto file_problem = [this] { return file_->problem() + "; the history is as it was"; };
@@ -93,7 +94,7 @@ bool HistoryRecording::record(const PassSummary& pass, const Settings& settings,
     period.label = label_;
     period.recorded_at = utc_timestamp(seconds_now());
     period.version = program_version;
-    period.newest_stat_file_time = newest_stat_file_time(pass.stat_files);
+    period.newest_stat_file_time = newest_;
     period.config_name = reading.file_name;
     period.options = {line_.mark_passthru, line_.charset, line_.title};
     period.tables = pass.tables.get();

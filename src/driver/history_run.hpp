@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,7 @@ class HistoryRecording {
 
     const CommandLine& line_;
     std::optional<KeptFigures> kept_;
+    std::optional<std::int64_t> newest_;  // the newest statistics file's time
     std::string label_;
     std::optional<HistoryFile> file_;
     std::optional<PeriodStamp> found_;

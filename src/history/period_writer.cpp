@@ -100,8 +100,16 @@ void write_stat_files(SqliteConnection& connection, std::int64_t id, const Perio
 
 void write_filters(SqliteConnection& connection, std::int64_t id, const PeriodRecord& period) {
     if (period.filters.empty()) return;
+    // The area names as the filters compare them, gathered only for an area filter.
     std::unordered_set<std::string> areas;
-    for (const AreaEntry& area : period.tables->areas()) areas.insert(folded_ascii(area.name));
+    const auto area_read = [&](const std::string& name) {
+        if (areas.empty()) {
+            for (const AreaEntry& area : period.tables->areas()) {
+                areas.insert(folded_ascii(area.name));
+            }
+        }
+        return areas.contains(folded_ascii(name));
+    };
     SqliteStatement row = connection.prepare(
         "INSERT INTO filter (period_id, position, keyword, text, line, matched)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
@@ -109,7 +117,7 @@ void write_filters(SqliteConnection& connection, std::int64_t id, const PeriodRe
     for (const WrittenFilter& filter : period.filters) {
         const bool matched = filter.list == WrittenFilter::List::ignored_node
                                  ? period.tables->ignored_node_met(filter.address)
-                                 : areas.contains(folded_ascii(filter.text));
+                                 : area_read(filter.text);
         row.bind(1, id)
             .bind(2, position++)
             .bind_text(3, filter_keyword(filter.list))

@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <regex>
 
 #include "fault_vfs.hpp"
 #include "history/history_file.hpp"
@@ -101,8 +100,9 @@ TEST_F(HistoryFaults, ADamagedFileIsFoundByItsCheck) {
     for (std::size_t i = 3 * 4096; i < bytes.size(); ++i) bytes[i] = '\x55';
     std::ofstream(path("hub.db"), std::ios::binary | std::ios::trunc) << bytes;
     const std::string problem = record_second_period({true});
-    EXPECT_TRUE(std::regex_search(problem, std::regex("^'.*hub\\.db': (it is damaged: |database "
-                                                      "disk image is malformed)")))
+    // PRAGMA quick_check names the damage, or SQLite meets it first.
+    EXPECT_TRUE(problem.starts_with(named("it is damaged: ")) ||
+                problem == named("database disk image is malformed"))
         << problem;
     EXPECT_EQ(bytes_of("hub.db"), bytes);
     HistoryFile reading(path("hub.db"), HistoryAccess{});

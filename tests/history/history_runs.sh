@@ -110,9 +110,12 @@ status=$?
 [ "$status" = 2 ] || fail "doubtful: exit status $status"
 grep -qx "tarnwick: nothing recorded in 'doubt.db': --strict found the report in doubt" err ||
     fail "doubtful: the console does not say that nothing was recorded"
-check_run doubtful_not_recorded 1 \
-    "tarnwick: cannot reprint period 2026-W51: 'doubt.db': unable to open database file (No such file or directory)" \
-    --stdout=- --quiet --history=doubt.db --reprint=2026-W51
+# No file was made: the system says so in its own words.
+tarnwick --quiet --history=doubt.db --reprint=2026-W51 >out 2>err
+status=$?
+[ "$status" = 1 ] && [ ! -s out ] && [ ! -e doubt.db ] &&
+    grep -q "^tarnwick: cannot reprint period 2026-W51: 'doubt.db': unable to open database file" err ||
+    fail "doubtful_not_recorded: status $status, $(cat err)"
 
 # Two runs at once: the second waits for the first's lock.
 tarnwick --quiet --history=together.db --period=one tarnwick.cfg /f >/dev/null 2>err_one &

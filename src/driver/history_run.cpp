@@ -124,8 +124,10 @@ void check_history(const std::string& path, Diagnostics& diagnostics) {
     if (error == std::errc::no_such_file_or_directory) return;
     const HistoryFile file(path, HistoryAccess{false});
     if (file.usable()) return;
+    // A recording would end with status 1 for it, as the check does.
     diagnostics.report(Finding::error(path, 0, FindingKind::history_unusable,
-                                      "the history cannot be used: " + file.reason()));
+                                      "the history cannot be used: " + file.reason())
+                           .ending_the_run());
 }
 
 int run_reprint(const CommandLine& line, std::FILE* out, const Console& console) {

@@ -87,6 +87,9 @@ HistoryFile::~HistoryFile() { abandon(); }
 void HistoryFile::open(const HistoryAccess& access) {
     connection_ = std::make_unique<SqliteConnection>(path_, access.writable, access.vfs);
     connection_->set_busy_timeout(access.busy_timeout_ms);
+    // One read transaction, so that the version and the tables are seen as
+    // one run left them, not half of another's making of the file.
+    connection_->execute("BEGIN");
     const std::int64_t version = schema_version(*connection_);
     if (version > history_schema_version) {
         throw SqliteFailure("its schema is version " + std::to_string(version) +
@@ -95,6 +98,7 @@ void HistoryFile::open(const HistoryAccess& access) {
     }
     if (version == 0) check_empty(*connection_);
     check_pages(*connection_);
+    connection_->execute("COMMIT");
     if (!access.writable) {
         if (version == 0) throw SqliteFailure("it holds no history yet");
         return;

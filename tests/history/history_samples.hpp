@@ -55,9 +55,21 @@ struct SamplePeriod {
         ignored.entry().bytes_in = UINT64_MAX;
         ignored.entry().msgs_in = UINT64_MAX;
         ignored.add(only_in_ignored, UINT64_MAX, UINT64_MAX);
-        stat_files = {{"week/sun.sta", true, true, 0, {}},
-                      {"week/mon\xe9.sta", true, false, 62, "node record 2 of 2 is short"},
-                      {"week/gone.sta", false, false, 0, {}}};
+        StatDamage short_node;
+        short_node.piece = RecordPiece::node_record;
+        short_node.offset = 62;
+        short_node.got = 8;
+        short_node.wanted = 16;
+        short_node.node_number = 2;
+        short_node.node_count = 2;
+        StatDamage changed;
+        changed.kind = StatDamage::Kind::changed;
+        changed.offset = 4096;
+        changed.change = {FileChange::Kind::resized, 4096, 5000};
+        stat_files = {StatFileOutcome::read("week/sun.sta"),
+                      StatFileOutcome::read("week/mon\xe9.sta", short_node),
+                      StatFileOutcome::read("week/tue.sta", changed),
+                      StatFileOutcome::not_opened("week/gone.sta")};
         bill.units = 12000;
         bill.decimals = 2;
         bill.by = BillWeight::msgs;

@@ -105,8 +105,10 @@ bool HistoryRecording::record(const PassSummary& pass, const Settings& settings,
     period.bill = kept_->bill();
     period.packet = packet;
     if (!file_->record(period, found_ ? &*found_ : nullptr)) {
-        console.problem("tarnwick: period %s not recorded: %s; the history is as it was\n",
-                        label_.c_str(), file_->problem().c_str());
+        // A packet out is out: the operator must know it is in no record.
+        const std::string posted = packet ? ", without the packet " + packet->name : "";
+        console.problem("tarnwick: period %s not recorded: %s; the history is as it was%s\n",
+                        label_.c_str(), file_->problem().c_str(), posted.c_str());
         return false;
     }
     console.note("Recorded period %s in %s\n", label_.c_str(), file_->path().c_str());

@@ -16,4 +16,16 @@ bool Settings::is_hub_area(std::string_view area_name) const {
     return hub_all_areas_ || filters_.hub_area(area_name);
 }
 
+const char* filter_keyword(WrittenFilter::List list) {
+    switch (list) {
+        case WrittenFilter::List::ignored_node:
+            return "ignorenode";
+        case WrittenFilter::List::hub_area:
+            return "hubarea";
+        case WrittenFilter::List::ignored_area:
+            break;
+    }
+    return "ignorearea";
+}
+
 }  // namespace tarnwick

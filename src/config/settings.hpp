@@ -85,6 +85,9 @@ struct WrittenFilter {
     bool found_wrong = false;  ///< already reported as an address it did not mean
 };
 
+/// The keyword whose entries `list` holds: "ignorenode", "ignorearea" or "hubarea".
+const char* filter_keyword(WrittenFilter::List list);
+
 /// Where reading a configuration echoes and reports, and what it remembers
 /// from piece to piece so that each problem is told with its place.
 struct SettingsReading {

@@ -2,6 +2,7 @@
 
 #include "config/settings.hpp"
 #include "config/stat_file_names.hpp"
+#include "driver/history_run.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/sysop_names.hpp"
 #include "pass/report_pass.hpp"
@@ -51,6 +52,7 @@ int run_check(const CommandLine& command_line, std::FILE* console) {
         read_and_compute(settings, reading, command_line.bill.requested(), no_report,
                          FileOrder::as_named);
     }
+    if (command_line.history.file) check_history(*command_line.history.file, diagnostics);
     // With --quiet a clean check is silent, for a cron pre-check that mails
     // only what needs attention; status 0 says it.
     if (!command_line.quiet || diagnostics.any()) diagnostics.write_summary(reading.file_name);

@@ -51,6 +51,7 @@ std::string take_charset(std::string_view value, CommandLine& line) {
     const auto charset = charset_named(value);
     if (!charset) return "invalid charset '" + std::string(value) + "' (use " + charset_names + ")";
     line.charset = *charset;
+    line.charset_given = true;
     return {};
 }
 
@@ -117,6 +118,18 @@ constexpr std::array options_with_values = {
     OptionWithValue{
         "--nodelist",
         [](std::string_view value, CommandLine& line) { return parse_nodelist(value, line.post); }},
+    OptionWithValue{"--history",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_history_file(value, line.history);
+                    }},
+    OptionWithValue{"--period",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_period(value, line.history);
+                    }},
+    OptionWithValue{"--reprint",
+                    [](std::string_view value, CommandLine& line) {
+                        return parse_reprint(value, line.history);
+                    }},
 };
 
 // An option as written: its name, and the value joined to it after '='
@@ -179,6 +192,10 @@ bool apply_option(std::span<const char* const> args, std::size_t& next, CommandL
         line.strict = true;
     } else if (arg == "--bill-netmail") {
         ask_bill_netmail(line.post);
+    } else if (arg == "--replace") {
+        ask_replace(line.history);
+    } else if (arg == "--repost") {
+        ask_repost(line.history);
     } else if (std::string problem = take_option_with_value(args, next, line); !problem.empty()) {
         line = bad_option(std::move(problem));
     }
@@ -230,6 +247,9 @@ CommandLine parse_command_line(std::span<const char* const> args) {
         return bad_option(std::move(problem));
     }
     apply_positionals(positionals, line);
+    if (std::string problem = history_options_problem(line); !problem.empty()) {
+        return bad_option(std::move(problem));
+    }
     return line;
 }
 

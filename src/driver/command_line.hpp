@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/bill_options.hpp"
+#include "driver/history_options.hpp"
 #include "driver/post_options.hpp"
 #include "render/report_format.hpp"
 #include "tool/charset.hpp"
@@ -20,6 +21,7 @@ struct CommandLine {
     Request request = Request::report;
     ReportFormat format = ReportFormat::text;
     Charset charset = Charset::latin1;  ///< of area names in the machine formats
+    bool charset_given = false;         ///< --charset was given: a reprint keeps the recorded one
     bool quiet = false;                 ///< the console keeps only what needs attention
     bool check = false;                 ///< check the configuration and files, write no report
     bool strict = false;                ///< status 2 when the report cannot be trusted
@@ -31,6 +33,7 @@ struct CommandLine {
     BillOptions bill;
     std::string title;                     ///< --title: heads the report; empty for none
     PostOptions post;                      ///< --packet and the options that go with it
+    HistoryOptions history;                ///< --history and the options that go with it
     std::vector<std::string> directories;  ///< -C and --directory, each relative to the one before
     std::string problem;                   ///< for bad_option: what was wrong, one line
 };
@@ -40,8 +43,8 @@ struct CommandLine {
 /// as GNU getopt_long permutes them: --format=FORMAT, --charset=NAME, --directory=DIR (or
 /// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
 /// --bill-exclude=ADDRESS, --title=TEXT, --packet=DIR, --post=AREA, --from=ADDRESS,
-/// --from-name=NAME, --origin=TEXT, --part-size=BYTES, --bill-netmail, --nodelist=FILE, --help,
-/// --version; an
+/// --from-name=NAME, --origin=TEXT, --part-size=BYTES, --bill-netmail, --nodelist=FILE,
+/// --history=FILE, --period=LABEL, --replace, --repost, --reprint=LABEL, --help, --version; an
 /// option that takes a value takes the next argument when no "=VALUE" is joined to it. A first
 /// argument of exactly "-h" asks for the usage text. The other arguments, in order, are the
 /// positionals: a first "/f" (any case) hides the next one; otherwise the first names the

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "driver/posted_report.hpp"
+#include "history/period_label.hpp"
 #include "post/limits.hpp"
 #include "post/messages.hpp"
 #include "post/msgid_serials.hpp"
@@ -63,19 +64,11 @@ std::string skipped_note(std::size_t skipped) {
 
 }  // namespace
 
-class PacketPost::BillKeeper final : public ReportSink {
+class PacketPost::BillKeeper final : public ForwardingSink {
   public:
-    BillKeeper(ReportSink& report, std::optional<KeptBill>& kept) : report_(report), kept_(kept) {}
+    BillKeeper(ReportSink& report, std::optional<KeptBill>& kept)
+        : ForwardingSink(report), kept_(kept) {}
 
-    void report_begins(const ReportOpening& opening) override { report_.report_begins(opening); }
-    void area_begins(const AreaFigures& area) override { report_.area_begins(area); }
-    void node_row(const NodeRowFigures& row) override { report_.node_row(row); }
-    void area_ends(const AreaFigures& area) override { report_.area_ends(area); }
-    void largest_areas(const LargestAreasFigures& largest) override {
-        report_.largest_areas(largest);
-    }
-    void node_totals_begin() override { report_.node_totals_begin(); }
-    void node_total(const NodeTotalFigures& total) override { report_.node_total(total); }
     void bill(const BillFigures& bill) override {
         KeptBill& kept = kept_.emplace();
         kept.figures = bill;
@@ -83,12 +76,10 @@ class PacketPost::BillKeeper final : public ReportSink {
         kept.payers.assign(bill.payers.begin(), bill.payers.end());
         kept.figures.excluded = kept.excluded;
         kept.figures.payers = kept.payers;
-        report_.bill(bill);
+        ForwardingSink::bill(bill);
     }
-    void report_ends() override { report_.report_ends(); }
 
   private:
-    ReportSink& report_;
     std::optional<KeptBill>& kept_;
 };
 
@@ -121,9 +112,13 @@ std::string PacketPost::sysop_of(const NodeAddress& payer) const {
     return std::string(cut_subject(posted_name(found->second, charset_), name_room, charset_));
 }
 
-void PacketPost::pack(PacketBuilder& packet, const PackedMessage& message) {
+void PacketPost::pack(PacketBuilder& packet, const PackedMessage& message, std::uint32_t serial,
+                      const NodeAddress* netmail_to) {
     if (!cut_subject_ && !message.subject.starts_with(subject_)) cut_subject_ = message.subject;
     packet.add(message);
+    kept_.messages.push_back({netmail_to != nullptr,
+                              format_address(*options_.from) + " " + eight_hex_digits(serial),
+                              netmail_to ? *netmail_to : NodeAddress{}});
 }
 
 bool PacketPost::finish(const Console& console) {
@@ -149,14 +144,19 @@ bool PacketPost::finish(const Console& console) {
     const auto written = [&] { return packet_.write(packet.take()); };
     bool whole = packet_.start() && written();
     for (std::size_t i = 0; whole && i < parts.size(); ++i) {
+        const std::uint32_t serial = stamp.serial;
         pack(packet,
-             echomail_part(poster, *options_.area, subject_, parts[i], i + 1, parts.size(), stamp));
+             echomail_part(poster, *options_.area, subject_, parts[i], i + 1, parts.size(), stamp),
+             serial);
         whole = written();
     }
     for (std::size_t i = 0; whole && i < netmails; ++i) {
         const BillPayerFigures& payer = *payers[i];
-        pack(packet, netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp,
-                             sysop_of(payer.address)));
+        const std::uint32_t serial = stamp.serial;
+        pack(packet,
+             netmail(poster, payer.address, subject_, payer_bill_text(*bill_, payer), stamp,
+                     sysop_of(payer.address)),
+             serial, &payer.address);
         whole = written();
     }
     packet.end();
@@ -176,6 +176,9 @@ bool PacketPost::finish(const Console& console) {
         if (bill_) counts += skipped_note(bill_->payers.size() - netmails);
     }
     console.note("Wrote %s: %s\n", packet_.name().c_str(), counts.c_str());
+    kept_.name = packet_.name();
+    kept_.written_at = utc_timestamp(seconds_now());
+    posted_ = std::move(kept_);
     return true;
 }
 

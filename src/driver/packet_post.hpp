@@ -10,6 +10,7 @@
 
 #include "config/nodelist.hpp"
 #include "driver/post_options.hpp"
+#include "history/period_record.hpp"
 #include "post/packet.hpp"
 #include "post/pending_packet.hpp"
 #include "post/report_parts.hpp"
@@ -61,14 +62,19 @@ class PacketPost {
     /// the console, when it could not be written whole.
     bool finish(const Console& console);
 
+    /// The packet finish() wrote and its messages' MSGIDs; null before.
+    const PostedPacket* posted() const { return posted_ ? &*posted_ : nullptr; }
+
   private:
     class BillKeeper;
 
     /// The To field of the bill that goes to `payer`.
     std::string sysop_of(const NodeAddress& payer) const;
 
-    /// Packs `message`, and keeps the first subject that had to be cut.
-    void pack(PacketBuilder& packet, const PackedMessage& message);
+    /// Packs `message`, and keeps the first subject that had to be cut and
+    /// its MSGID, the serial of `stamp` before it was made.
+    void pack(PacketBuilder& packet, const PackedMessage& message, std::uint32_t serial,
+              const NodeAddress* netmail_to = nullptr);
 
     const PostOptions& options_;
     Charset charset_;
@@ -81,6 +87,8 @@ class PacketPost {
     std::optional<KeptBill> bill_;
     std::optional<std::string> cut_subject_;
     SysopNames sysops_;
+    PostedPacket kept_;  // what pack() put in the packet so far
+    std::optional<PostedPacket> posted_;
 };
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "driver/change_directories.hpp"
 #include "driver/check_run.hpp"
 #include "driver/command_line.hpp"
+#include "driver/history_run.hpp"
 #include "driver/packet_post.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/sysop_names.hpp"
@@ -76,19 +77,33 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     report->start();
     console.note("\r\n");
 
+    std::optional<HistoryRecording> history;
+    if (command_line.history.file) history.emplace(command_line);
+    ReportSink& sink = post ? post->keeping_bill(*report) : *report;
     const PassSummary pass = read_and_compute(settings, reading, command_line.bill.requested(),
-                                              post ? post->keeping_bill(*report) : *report);
+                                              history ? history->keeping(sink) : sink);
 
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");
         return exit_failure;
     }
     const bool doubtful = command_line.strict && diagnostics.errors() != 0;
+    if (history && doubtful) history->decline_doubtful(console);
     if (post) {
-        if (const int status = post_unless_doubtful(*post, doubtful, pass, console);
-            status != exit_ok) {
-            return status;
+        const PostChoice choice =
+            history && !doubtful ? history->post_choice(pass, console) : PostChoice::post;
+        if (choice == PostChoice::stop) return exit_failure;
+        if (choice == PostChoice::post) {
+            if (const int status = post_unless_doubtful(*post, doubtful, pass, console);
+                status != exit_ok) {
+                return status;
+            }
         }
+    }
+    // After the report, so that nothing about the history can cost it.
+    if (history && !doubtful &&
+        !history->record(pass, settings, reading, post ? post->posted() : nullptr, console)) {
+        return exit_failure;
     }
     console.note("\r\n + Tarnwick v%s, End.\r\n", program_version);
     return doubtful ? exit_doubtful : exit_ok;
@@ -124,6 +139,7 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
         }
     }
     if (command_line.check) return run_check(command_line, console);
+    if (command_line.history.reprint) return run_reprint(command_line, out, talk);
     return run_report(command_line, out, talk, post ? &*post : nullptr);
 }
 

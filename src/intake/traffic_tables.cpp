@@ -120,6 +120,13 @@ std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
     return as_index(nodes.size() - 1);
 }
 
+void TrafficTables::add_billed_address(const NodeAddress& address) {
+    if (find_billed_address_position(address) != PositionIndex::none) return;
+    billed_address_index_.make_room(billed_address_index_.size() + 1);
+    billed_addresses_.push_back(BilledAddress{address});
+    billed_address_index_.add(node_hash(address), as_index(billed_addresses_.size() - 1));
+}
+
 // The area's node index, made empty the first time it is asked for.
 PositionIndex& TrafficTables::node_index(AreaLookup& lookup) {
     if (lookup.node_index == no_node_index) {

@@ -48,6 +48,11 @@ class TrafficTables {
     /// allocation) the tables are as they were; so for the nodes.
     AreaCursor find_or_add_area(std::string_view name);
 
+    /// Adds the NODE TOTALS row of `address` unless there is one, before any
+    /// area names it: tables rebuilt from a record get their rows in the
+    /// order first read, which the areas alone do not give.
+    void add_billed_address(const NodeAddress& address);
+
     /// The counts of `node`, a node of these tables.
     NodeTraffic traffic(const AreaNode& node) const {
         const NodeCounters& counters = node.counters;

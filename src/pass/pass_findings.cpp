@@ -10,18 +10,6 @@
 namespace tarnwick {
 namespace {
 
-const char* keyword_of(WrittenFilter::List list) {
-    switch (list) {
-        case WrittenFilter::List::ignored_node:
-            return "ignorenode";
-        case WrittenFilter::List::hub_area:
-            return "hubarea";
-        case WrittenFilter::List::ignored_area:
-            break;
-    }
-    return "ignorearea";
-}
-
 // The report says "(No node to bill.)"; only --strict takes it for a problem.
 Finding bill_without_payer(const std::string& config_name) {
     return Finding::error(
@@ -60,9 +48,9 @@ class AreasRead {
 Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& filter) {
     const bool node = filter.list == WrittenFilter::List::ignored_node;
     const bool hub = filter.list == WrittenFilter::List::hub_area;
-    std::string message = std::string(keyword_of(filter.list)) + " " + single_quoted(filter.text) +
-                          " matches no " + (node ? "node record" : "area") +
-                          " in the statistics files read";
+    std::string message = std::string(filter_keyword(filter.list)) + " " +
+                          single_quoted(filter.text) + " matches no " +
+                          (node ? "node record" : "area") + " in the statistics files read";
     if (hub) message += ": the counts it was to keep are dropped";
     if (hub)
         return Finding::error(reading.file_name, filter.line, FindingKind::filter_matches_nothing,

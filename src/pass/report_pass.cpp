@@ -63,11 +63,12 @@ void compute_read_report(const TrafficTables& tables, const Settings& settings,
 
 PassSummary read_and_compute(const Settings& settings, SettingsReading& reading,
                              const BillRequest* bill, ReportSink& sink, FileOrder order) {
-    TrafficTables tables;
-    const StatFileOutcomes stat_files = read_stat_files(settings, tables, reading, order);
-    compute_read_report(tables, settings, stat_files, reading, bill, sink);
-    return {static_cast<std::size_t>(std::ranges::count_if(
-        stat_files, [](const StatFileOutcome& file) { return file.opened(); }))};
+    auto tables = std::make_unique<TrafficTables>();
+    StatFileOutcomes stat_files = read_stat_files(settings, *tables, reading, order);
+    compute_read_report(*tables, settings, stat_files, reading, bill, sink);
+    const auto opened = std::ranges::count_if(
+        stat_files, [](const StatFileOutcome& file) { return file.opened(); });
+    return {static_cast<std::size_t>(opened), std::move(tables), std::move(stat_files)};
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "config/settings.hpp"
@@ -24,9 +25,12 @@ namespace tarnwick {
 /// names them; a check lists what it finds in the order they are named.
 enum class FileOrder { report, as_named };
 
-/// What the pass met, beyond what it reported.
+/// What the pass met, beyond what it reported, and what the report was
+/// made from: the history records the tables and the files' outcomes.
 struct PassSummary {
     std::size_t stat_files_opened = 0;
+    std::unique_ptr<TrafficTables> tables;
+    StatFileOutcomes stat_files;
 };
 
 /// `bill` is the bill to end the report with; null for none.

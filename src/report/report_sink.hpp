@@ -117,6 +117,27 @@ class ReportSink {
     virtual void report_ends() = 0;
 };
 
+/// A sink that hands every figure on to another: what keeps some figures
+/// as they pass overrides their calls, and hands them on too.
+class ForwardingSink : public ReportSink {
+  public:
+    explicit ForwardingSink(ReportSink& next) : next_(next) {}
+    void report_begins(const ReportOpening& opening) override { next_.report_begins(opening); }
+    void area_begins(const AreaFigures& area) override { next_.area_begins(area); }
+    void node_row(const NodeRowFigures& row) override { next_.node_row(row); }
+    void area_ends(const AreaFigures& area) override { next_.area_ends(area); }
+    void largest_areas(const LargestAreasFigures& largest) override {
+        next_.largest_areas(largest);
+    }
+    void node_totals_begin() override { next_.node_totals_begin(); }
+    void node_total(const NodeTotalFigures& total) override { next_.node_total(total); }
+    void bill(const BillFigures& bill) override { next_.bill(bill); }
+    void report_ends() override { next_.report_ends(); }
+
+  private:
+    ReportSink& next_;
+};
+
 /// A sink that takes every figure and writes nothing: a check computes the
 /// report only for what the computing finds wrong.
 class NoReport final : public ReportSink {

@@ -35,6 +35,7 @@ enum class FindingKind {
     addnode_without_address,
     nodelist_line,
     payer_not_in_nodelist,
+    history_unusable,
 };
 
 /// What a kind is called and what it means.
@@ -96,6 +97,8 @@ inline constexpr std::array finding_kinds = {
     FindingKindRow{FindingKind::nodelist_line, "nodelist-line", "a nodelist line not read", false},
     FindingKindRow{FindingKind::payer_not_in_nodelist, "payer-not-in-nodelist",
                    "a payer that no --nodelist file names", false},
+    FindingKindRow{FindingKind::history_unusable, "history-unusable",
+                   "a --history file that cannot be used", false},
 };
 
 namespace finding_kind_detail {
@@ -108,7 +111,7 @@ constexpr bool rows_in_order() {
 }  // namespace finding_kind_detail
 static_assert(finding_kind_detail::rows_in_order(), "finding_kinds is in the order of FindingKind");
 // A kind added after the last row must bring its row: the list is closed.
-static_assert(finding_kinds.back().kind == FindingKind::payer_not_in_nodelist,
+static_assert(finding_kinds.back().kind == FindingKind::history_unusable,
               "the last kind is the last row");
 
 /// The row of `kind`.

@@ -52,7 +52,8 @@
 #
 # A case that ends in a report (status 0, the report title in expected_stdout)
 # is run three times more, with --format=json, --format=csv and --format=html
-# before its arguments; see check_other_formats below.
+# before its arguments; see check_other_formats below. Then it is recorded in
+# a history and reprinted from it in each format; see check_reprints.
 #
 # A cross build runs both programs through an emulator, from the environment:
 #   TARNWICK_EMULATOR  the command put before each program (Wine, qemu-user)
@@ -274,6 +275,47 @@ check_other_formats() {
     fi
 }
 check_other_formats
+
+# The same report recorded in a history, then reprinted from it alone in
+# each format: the recording leaves the report as it was, and each reprint
+# is byte for byte the report that format gave (the runs above).
+check_reprints() {
+    [ -f actual_json ] || return 0
+    # A case that names a history itself keeps to it.
+    [[ " ${args[*]} " == *" --history"* ]] && return 0
+    local case_args=("${args[@]}") history=$PWD/actual_history.db format out_target
+    args=("--history=$history" --period=e2e "${case_args[@]}")
+    out_target=actual_recorded
+    if [ -f stdin_pipe ] || [ -f stdin_trickle ]; then
+        cat "$stdin" | run_tarnwick
+    else
+        run_tarnwick <"$stdin"
+    fi
+    if [ $? != 0 ]; then
+        echo "--- recording in a history failed:"
+        cat actual_stderr
+        failed=1
+        return
+    fi
+    compare actual_stdout actual_recorded
+    for format in text json csv html; do
+        args=("--history=$history" --reprint=e2e "--format=$format")
+        out_target=actual_reprint_$format
+        run_tarnwick </dev/null
+        if [ $? != 0 ]; then
+            echo "--- reprinting with --format=$format failed:"
+            cat actual_stderr
+            failed=1
+            continue
+        fi
+        if [ "$format" = text ]; then
+            compare actual_stdout "actual_reprint_$format"
+        else
+            compare "actual_$format" "actual_reprint_$format"
+        fi
+    done
+}
+check_reprints
 
 # A python3 that has html5lib: Debian's python3-html5lib belongs to the
 # system's python3, which another python3 first on the PATH can shadow.

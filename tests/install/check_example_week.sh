@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: check_example_week.sh GENERATOR TARNWICK EXAMPLES_DIR
 # The shipped statistics files must be what the generator makes today, and
-# the shipped reports (text, JSON, CSV and HTML) what Tarnwick prints for them. A
+# the shipped reports (text, JSON, CSV and HTML) what Tarnwick prints for them,
+# and reprints from a history in which the week is recorded. A
 # cross build runs both programs through TARNWICK_EMULATOR; with
 # TARNWICK_TARGET=windows the reports come with CR LF line ends. The page's
 # checks in Chromium are check_example_page.sh's.
@@ -23,25 +24,42 @@ for made in "$scratch"/*; do
     fi
 done
 
-# Each report with the options that make it; report.txt is the plain run.
-check_report() {
-    local report=$1 expected=$examples/$1
-    shift
+# REPORT as the target writes it: with CR LF line ends on Windows.
+expected_report() {
+    local report=$1
     if [ "${TARNWICK_TARGET:-}" = windows ]; then
         sed -z 's/\n/\r\n/g' "$examples/$report" >"$scratch/crlf_$report"
-        expected=$scratch/crlf_$report
+        echo "$scratch/crlf_$report"
+    else
+        echo "$examples/$report"
     fi
-    (cd "$examples" && LC_ALL=C "${emulator[@]}" "$tarnwick" "$@" tarnwick.cfg /f) \
-        >"$scratch/$report" 2>/dev/null
-    if ! cmp -s "$scratch/$report" "$expected"; then
-        echo "--- examples/$report differs from the report Tarnwick prints:"
-        diff <(cat -A "$expected") <(cat -A "$scratch/$report")
+}
+
+# Runs tarnwick with ARGS in examples/, standard output to OUTPUT, and
+# compares that with REPORT.
+check_output() {
+    local report=$1 output=$2 expected
+    shift 2
+    expected=$(expected_report "$report")
+    (cd "$examples" && LC_ALL=C "${emulator[@]}" "$tarnwick" "$@") >"$output" 2>/dev/null
+    if ! cmp -s "$output" "$expected"; then
+        echo "--- examples/$report differs from the report Tarnwick prints with $*:"
+        diff <(cat -A "$expected") <(cat -A "$output")
         failed=1
     fi
 }
-check_report report.txt
-check_report report.json --format=json
-check_report report.csv --format=csv
-check_report report.html --format=html
+
+# Each report with the options that make it; report.txt is the plain run.
+# The plain run is recorded in a history too, and each report reprinted
+# from it alone must be the same.
+history=$scratch/history.db
+check_output report.txt "$scratch/report.txt" "--history=$history" --period=example tarnwick.cfg /f
+for format in json csv html; do
+    check_output "report.$format" "$scratch/report.$format" --format=$format tarnwick.cfg /f
+done
+for format in txt json csv html; do
+    check_output "report.$format" "$scratch/reprint.$format" "--history=$history" --reprint=example \
+        "--format=${format/txt/text}"
+done
 
 exit $failed

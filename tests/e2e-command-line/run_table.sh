@@ -12,7 +12,8 @@
 #                standard error (names of files in expected/, or - for
 #                empty), the fixtures (names under tests/e2e-fixtures/,
 #                comma-separated, or - for none), then the arguments,
-#                separated by blanks (none of them holds one)
+#                separated by blanks, quoted as xargs reads them: an
+#                argument in single quotes may hold blanks
 #   expected/    the expected outputs, one file for every row that expects it
 #   inputs/ROW/  the row's own files, copied into its case folder: inputs,
 #                or any other file of run_case.sh's case folder, such as
@@ -51,7 +52,13 @@ make_case() {
 ran=0 failed=0
 while read -r row status stdout stderr fixtures arguments; do
     [[ -z $row || $row == \#* ]] && continue
-    read -r -a args <<<"$arguments"
+    if ! listed=$(xargs -r printf '%s\n' <<<"$arguments" 2>&1); then
+        echo "FAIL $row: its arguments: $listed"
+        failed=1
+        continue
+    fi
+    args=()
+    [ -z "$listed" ] || mapfile -t args <<<"$listed"
     if ! output=$(make_case "$row" "$status" "$stdout" "$stderr" "$fixtures" "${args[@]}"); then
         echo "FAIL $row: $output"
         failed=1

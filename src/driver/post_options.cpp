@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 void needs_packet(const char* name, PostOptions& options) {
-    if (!options.detail) options.detail = name;
+    if (!options.option_needing_packet) options.option_needing_packet = name;
 }
 
 }  // namespace
@@ -90,7 +90,9 @@ std::string post_options_problem(const PostOptions& options, ReportFormat format
         return "--nodelist needs --bill-netmail";
     }
     if (!options.folder) {
-        if (options.detail) return std::string(options.detail) + " needs --packet";
+        if (options.option_needing_packet) {
+            return std::string(options.option_needing_packet) + " needs --packet";
+        }
         return {};
     }
     if (format != ReportFormat::text) {

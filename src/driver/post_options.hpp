@@ -28,7 +28,8 @@ struct PostOptions {
     std::string origin = default_poster_name;
     std::size_t part_size = default_part_size;  ///< report bytes per echomail message at most
     bool bill_netmail = false;
-    const char* detail = nullptr;  ///< the first option given that needs --packet, by name
+    /// The first option given that needs --packet, by name; null for none.
+    const char* option_needing_packet = nullptr;
     /// --nodelist, once for each file: the nodelists and point lists that
     /// name the sysops bills go to
     std::vector<std::string> nodelists;

@@ -19,9 +19,12 @@ rewrite_unsupported() {
 
 # rewrite_expected ACTUAL EXPECTED [VERSION]: writes the bytes of ACTUAL
 # into EXPECTED, with the VERSION the program writes after its name (and as
-# JSON's "version") put back as @VERSION@. An empty ACTUAL writes no file
-# where there was none, as an absent expected file stands for empty output.
-# Answers 1, saying why, when the file would not give ACTUAL back.
+# JSON's "version") put back as @VERSION@, except in a line that EXPECTED
+# held as it stands, with the version spelt out: a version read from a
+# file, such as a recorded history's, stays as it was. An empty ACTUAL
+# writes no file where there was none, as an absent expected file stands
+# for empty output. Answers 1, saying why, when the file would not give
+# ACTUAL back.
 rewrite_expected() {
     local actual=$1 expected=$2 version=${3:-}
     [ -s "$actual" ] || [ -f "$expected" ] || return 0
@@ -29,12 +32,20 @@ rewrite_expected() {
         cp "$actual" "$expected"
         return
     fi
-    LC_ALL=C sed -E "s/(Tarnwick v|Tarnwick |tarnwick |tarnwick-dump |\"version\": \")${version//./\\.}/\\1@VERSION@/g" \
-        "$actual" >"$expected" || return 1
-    if ! LC_ALL=C sed "s/@VERSION@/$version/g" "$expected" | cmp -s - "$actual"; then
-        echo "--- $expected: the output holds @VERSION@ itself, so it cannot be an expected file"
-        return 1
-    fi
+    python3 - "$actual" "$expected" "$version" <<'EOF_PYTHON' || return 1
+import os, re, sys
+actual, expected, version = sys.argv[1:]
+written = re.compile(rb'(Tarnwick v|Tarnwick |tarnwick |tarnwick-dump |"version": ")' + re.escape(version.encode()))
+old = set(open(expected, "rb").read().splitlines(True)) if os.path.exists(expected) else set()
+lines = []
+for line in open(actual, "rb").read().splitlines(True):
+    held = written.sub(rb"\1@VERSION@", line)
+    lines.append(line if held != line and line in old and held not in old else held)
+text = b"".join(lines)
+if text.replace(b"@VERSION@", version.encode()) != open(actual, "rb").read():
+    sys.exit("--- " + expected + ": the output holds @VERSION@ itself, so it cannot be an expected file")
+open(expected, "wb").write(text)
+EOF_PYTHON
 }
 
 # rewrite_expected_status STATUS FILE DEFAULT: writes STATUS into FILE, or

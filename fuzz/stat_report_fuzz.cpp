@@ -411,10 +411,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Run run;
     // The length picks the charset and the bill's weight: the first byte is
     // a record's type, which the files that read share.
-    constexpr Charset charsets[] = {Charset::latin1, Charset::cp437,  Charset::cp850,
-                                    Charset::cp866,  Charset::koi8_r, Charset::utf8};
-    const Charset charset = charsets[size % std::size(charsets)];
+    const Charset charset = charsets[size % charsets.size()].value;
     ByteSource source(std::span<const std::uint8_t>(data, size));
-    report(source, run, fuzz_bill(size / std::size(charsets)), charset);
+    report(source, run, fuzz_bill(size / charsets.size()), charset);
     return 0;
 }

@@ -82,7 +82,7 @@ struct WrittenFilter {
     std::string text;     ///< the token as written
     NodeAddress address;  ///< for an ignored node: the address the token became
     std::uint64_t line = 0;
-    bool found_wrong = false;  ///< already reported as an address it did not mean
+    bool reported_as_misread = false;  ///< already reported as an address it did not mean
 };
 
 /// The keyword whose entries `list` holds: "ignorenode", "ignorearea" or "hubarea".

@@ -13,24 +13,16 @@ namespace {
 
 // Writes nothing, as NoReport, but checks that each payer's bill has a
 // sysop to go to.
-class PayerCheck final : public ReportSink {
+class PayerCheck final : public NoReport {
   public:
     PayerCheck(const std::vector<std::string>& nodelists, Diagnostics& diagnostics)
         : nodelists_(nodelists),
           diagnostics_(diagnostics),
           names_(read_sysop_names(nodelists, diagnostics)) {}
 
-    void report_begins(const ReportOpening&) override {}
-    void area_begins(const AreaFigures&) override {}
-    void node_row(const NodeRowFigures&) override {}
-    void area_ends(const AreaFigures&) override {}
-    void largest_areas(const LargestAreasFigures&) override {}
-    void node_totals_begin() override {}
-    void node_total(const NodeTotalFigures&) override {}
     void bill(const BillFigures& bill) override {
         report_unlisted_payers(bill.payers, names_, nodelists_, diagnostics_);
     }
-    void report_ends() override {}
 
   private:
     const std::vector<std::string>& nodelists_;

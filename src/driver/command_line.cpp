@@ -10,6 +10,7 @@
 
 #include "driver/bill_options.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/name_table.hpp"
 #include "tool/typed_text.hpp"
 
 namespace tarnwick {
@@ -20,14 +21,6 @@ bool is_passthru_switch(const char* arg) { return equal_ignoring_ascii_case(arg,
 // Before a "--", these are options wherever they stand, as GNU getopt_long
 // permutes them; every other argument is a positional.
 bool is_option(std::string_view arg) { return arg.starts_with("--") || arg.starts_with("-C"); }
-
-std::optional<ReportFormat> format_named(std::string_view name) {
-    if (name == "text") return ReportFormat::text;
-    if (name == "json") return ReportFormat::json;
-    if (name == "csv") return ReportFormat::csv;
-    if (name == "html") return ReportFormat::html;
-    return std::nullopt;
-}
 
 CommandLine bad_option(std::string problem) {
     CommandLine line;
@@ -41,15 +34,20 @@ CommandLine bad_option(std::string problem) {
 using ValueTaker = std::string (*)(std::string_view value, CommandLine& line);
 
 std::string take_format(std::string_view value, CommandLine& line) {
-    const auto format = format_named(value);
-    if (!format) return "invalid format '" + std::string(value) + "' (use text, json, csv or html)";
+    const auto format = value_named(report_formats, value);
+    if (!format) {
+        return "invalid format '" + std::string(value) + "' (use " + names_listed(report_formats) +
+               ")";
+    }
     line.format = *format;
     return {};
 }
 
 std::string take_charset(std::string_view value, CommandLine& line) {
     const auto charset = charset_named(value);
-    if (!charset) return "invalid charset '" + std::string(value) + "' (use " + charset_names + ")";
+    if (!charset) {
+        return "invalid charset '" + std::string(value) + "' (use " + names_listed(charsets) + ")";
+    }
     line.charset = *charset;
     line.charset_given = true;
     return {};

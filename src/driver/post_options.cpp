@@ -7,26 +7,13 @@
 #include "config/address_shape.hpp"
 #include "post/limits.hpp"
 #include "post/packet.hpp"
+#include "tool/name_table.hpp"
 
 namespace tarnwick {
 namespace {
 
 void needs_packet(const char* name, PostOptions& options) {
-    if (!options.detail) options.detail = name;
-}
-
-const char* format_name(ReportFormat format) {
-    switch (format) {
-        case ReportFormat::json:
-            return "json";
-        case ReportFormat::csv:
-            return "csv";
-        case ReportFormat::html:
-            return "html";
-        case ReportFormat::text:
-            break;
-    }
-    return "text";
+    if (!options.option_needing_packet) options.option_needing_packet = name;
 }
 
 }  // namespace
@@ -103,12 +90,14 @@ std::string post_options_problem(const PostOptions& options, ReportFormat format
         return "--nodelist needs --bill-netmail";
     }
     if (!options.folder) {
-        if (options.detail) return std::string(options.detail) + " needs --packet";
+        if (options.option_needing_packet) {
+            return std::string(options.option_needing_packet) + " needs --packet";
+        }
         return {};
     }
     if (format != ReportFormat::text) {
-        return std::string("--packet carries the text report: it cannot go with --format=") +
-               format_name(format);
+        return "--packet carries the text report: it cannot go with --format=" +
+               std::string(name_of(report_formats, format));
     }
     if (!options.from) return "--packet needs --from=ADDRESS, the hub's full address";
     if (!options.area && !options.bill_netmail) {

@@ -8,10 +8,14 @@
 
 #include "driver/bill_options.hpp"
 #include "format/node_address.hpp"
+#include "post/messages.hpp"
 #include "render/report_format.hpp"
 #include "tool/charset.hpp"
 
 namespace tarnwick {
+
+/// The --part-size of a run that gives none.
+inline constexpr std::size_t default_part_size = 60000;
 
 /// The options that post the report in a FidoNet packet: --packet=DIR,
 /// --post=AREA, --from=ADDRESS, --from-name=NAME, --origin=TEXT,
@@ -20,11 +24,12 @@ struct PostOptions {
     std::optional<std::string> folder;  ///< --packet: where the packet goes
     std::optional<std::string> area;    ///< --post: the echomail area
     std::optional<NodeAddress> from;    ///< the hub's full address
-    std::string from_name = "Tarnwick";
-    std::string origin = "Tarnwick";
-    std::size_t part_size = 60000;  ///< report bytes per echomail message at most
+    std::string from_name = default_poster_name;
+    std::string origin = default_poster_name;
+    std::size_t part_size = default_part_size;  ///< report bytes per echomail message at most
     bool bill_netmail = false;
-    const char* detail = nullptr;  ///< the first option given that needs --packet, by name
+    /// The first option given that needs --packet, by name; null for none.
+    const char* option_needing_packet = nullptr;
     /// --nodelist, once for each file: the nodelists and point lists that
     /// name the sysops bills go to
     std::vector<std::string> nodelists;

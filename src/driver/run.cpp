@@ -109,38 +109,38 @@ int run_report(const CommandLine& command_line, std::FILE* out, const Console& c
     return doubtful ? exit_doubtful : exit_ok;
 }
 
-int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console) {
+int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* console_stream) {
     const CommandLine command_line = parse_command_line(args);
     switch (command_line.request) {
         case Request::bad_option:
-            return complain_about_options(command_line.problem, console);
+            return complain_about_options(command_line.problem, console_stream);
         case Request::help:
         case Request::version:
-            return answer(command_line.request, out, console);
+            return answer(command_line.request, out, console_stream);
         case Request::report:
             break;
     }
-    const Console talk(console, command_line.quiet);
+    const Console console(console_stream, command_line.quiet);
     // Before anything is opened, --check included.
-    if (!change_directories(command_line.directories, talk)) return exit_failure;
+    if (!change_directories(command_line.directories, console)) return exit_failure;
     std::optional<PacketPost> post;
     if (command_line.post.folder) {
         // Made now, so that a folder that cannot take the packet stops the
         // run before anything is written; --check checks it too.
         post.emplace(command_line.post, command_line.charset, command_line.title);
         if (!post->problem().empty()) {
-            std::fprintf(console, "tarnwick: %s\n", post->problem().c_str());
+            std::fprintf(console_stream, "tarnwick: %s\n", post->problem().c_str());
             return exit_failure;
         }
         if (const std::string problem = nodelist_problem(command_line.post.nodelists);
             !problem.empty()) {
-            std::fprintf(console, "tarnwick: %s\n", problem.c_str());
+            std::fprintf(console_stream, "tarnwick: %s\n", problem.c_str());
             return exit_failure;
         }
     }
-    if (command_line.check) return run_check(command_line, console);
-    if (command_line.history.reprint) return run_reprint(command_line, out, talk);
-    return run_report(command_line, out, talk, post ? &*post : nullptr);
+    if (command_line.check) return run_check(command_line, console_stream);
+    if (command_line.history.reprint) return run_reprint(command_line, out, console);
+    return run_report(command_line, out, console, post ? &*post : nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "driver/usage.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "config/settings.hpp"
+#include "driver/post_options.hpp"
 #include "tool/finding_kinds.hpp"
 #include "tool/version.hpp"
 
@@ -56,13 +58,8 @@ constexpr char usage_tail[] =
     "                   FILE, a FidoNet nodelist or point list, names (Sysop\n"
     "                   when it names none); repeatable\n"
     "  --from=ADDRESS   the hub's full address, which posts (needed by --packet);\n"
-    "                   zone from 1, net below 65535\n"
-    "  --from-name=NAME who the messages are from (default: Tarnwick)\n"
-    "  --origin=TEXT    the origin line's text (default: Tarnwick)\n"
-    "  --part-size=BYTES\n"
-    "                   post a longer report in parts of at most BYTES of\n"
-    "                   report each (from 382), NODE TOTALS and the bill in\n"
-    "                   the first, areas whole where they fit (default: 60000)\n"
+    "                   zone from 1, net below 65535\n";
+constexpr char usage_after_posting[] =
     "  --history=FILE   record the report's period in FILE, an SQLite history made\n"
     "                   on first use, after the report: what it was made from, the\n"
     "                   bill and the packet; a period is recorded once\n"
@@ -112,6 +109,21 @@ constexpr char usage_end[] =
     "\n"
     "Full manual, with the JSON and CSV layouts: man tarnwick\n";
 
+// The lines of the posting options that give their defaults and the least
+// part, the posting's own figures.
+std::string posting_default_lines() {
+    const std::string name = default_poster_name;
+    return "  --from-name=NAME who the messages are from (default: " + name + ")\n" +
+           "  --origin=TEXT    the origin line's text (default: " + name + ")\n" +
+           "  --part-size=BYTES\n"
+           "                   post a longer report in parts of at most BYTES of\n"
+           "                   report each (from " +
+           std::to_string(smallest_part_size) +
+           "), NODE TOTALS and the bill in\n"
+           "                   the first, areas whole where they fit (default: " +
+           std::to_string(default_part_size) + ")\n";
+}
+
 // One line a kind that counts for --strict: its name in a column, then
 // what it means.
 std::string doubt_cause_lines() {
@@ -128,8 +140,8 @@ std::string doubt_cause_lines() {
 }  // namespace
 
 std::string usage_text() {
-    return usage_head + std::string(default_config_name) + usage_tail + doubt_cause_lines() +
-           usage_end;
+    return usage_head + std::string(default_config_name) + usage_tail + posting_default_lines() +
+           usage_after_posting + doubt_cause_lines() + usage_end;
 }
 
 std::string version_text() {

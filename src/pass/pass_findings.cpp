@@ -62,7 +62,7 @@ Finding unmatched_filter(const SettingsReading& reading, const WrittenFilter& fi
 void report_unmatched_filters(const SettingsReading& reading, const TrafficTables& tables) {
     AreasRead areas(tables);
     for (const WrittenFilter& filter : reading.filters) {
-        if (filter.found_wrong) continue;
+        if (filter.reported_as_misread) continue;
         const bool matched = filter.list == WrittenFilter::List::ignored_node
                                  ? tables.ignored_node_met(filter.address)
                                  : areas.contains(filter.text);

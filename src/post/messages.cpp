@@ -4,6 +4,7 @@
 #include <array>
 
 #include "post/posted_text.hpp"
+#include "tool/name_table.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -125,22 +126,6 @@ PackedMessage netmail(const Poster& poster, const NodeAddress& to, std::string_v
     return message;
 }
 
-std::string_view chrs_value(Charset charset) {
-    switch (charset) {
-        case Charset::cp437:
-            return "CP437 2";
-        case Charset::cp850:
-            return "CP850 2";
-        case Charset::cp866:
-            return "CP866 2";
-        case Charset::koi8_r:
-            return "KOI8-R 2";
-        case Charset::utf8:
-            return "UTF-8 4";
-        case Charset::latin1:
-            break;
-    }
-    return "LATIN-1 2";
-}
+std::string_view chrs_value(Charset charset) { return row_of(charsets, charset).chrs; }
 
 }  // namespace tarnwick

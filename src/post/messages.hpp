@@ -16,13 +16,17 @@ namespace tarnwick {
 /// The subject of the report's messages unless the run names another.
 inline constexpr char default_subject[] = "EchoMail Flow Report";
 
+/// Who the messages are from, and the origin line's text, unless the run
+/// names others.
+inline constexpr char default_poster_name[] = "Tarnwick";
+
 /// Who posts, and how: the hub's full address, the name the messages come
 /// from and the origin line's text, both written in `charset`, the charset
 /// of every text's high bytes.
 struct Poster {
     NodeAddress hub;
-    std::string from_name = "Tarnwick";
-    std::string origin = "Tarnwick";
+    std::string from_name = default_poster_name;
+    std::string origin = default_poster_name;
     Charset charset = Charset::latin1;
 };
 

@@ -139,8 +139,9 @@ class ForwardingSink : public ReportSink {
 };
 
 /// A sink that takes every figure and writes nothing: a check computes the
-/// report only for what the computing finds wrong.
-class NoReport final : public ReportSink {
+/// report only for what the computing finds wrong. A check of a few figures
+/// overrides those.
+class NoReport : public ReportSink {
   public:
     void report_begins(const ReportOpening&) override {}
     void area_begins(const AreaFigures&) override {}

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "tool/charset_tables.hpp"
+#include "tool/name_table.hpp"
 
 namespace tarnwick {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, Charset>, 6> named_charsets{{
-    {"latin1", Charset::latin1},
-    {"cp437", Charset::cp437},
-    {"cp850", Charset::cp850},
-    {"cp866", Charset::cp866},
-    {"koi8-r", Charset::koi8_r},
-    {"utf-8", Charset::utf8},
-}};
 
 // The table of an 8-bit charset; none for Latin-1, whose bytes are their code points.
 const HighHalf* high_half(Charset charset) {
@@ -97,18 +88,9 @@ void append_utf8_points(std::string_view bytes, std::u32string& points) {
 
 }  // namespace
 
-std::optional<Charset> charset_named(std::string_view name) {
-    const auto named =
-        std::ranges::find(named_charsets, name, &std::pair<std::string_view, Charset>::first);
-    if (named == named_charsets.end()) return std::nullopt;
-    return named->second;
-}
+std::optional<Charset> charset_named(std::string_view name) { return value_named(charsets, name); }
 
-std::string_view charset_name(Charset charset) {
-    const auto named =
-        std::ranges::find(named_charsets, charset, &std::pair<std::string_view, Charset>::second);
-    return named->first;
-}
+std::string_view charset_name(Charset charset) { return name_of(charsets, charset); }
 
 CharsetText from_utf8(std::string_view text, Charset charset) {
     CharsetText written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,10 +26,24 @@ enum class Charset {
 /// Latin-1, whatever --charset says of area names.
 inline constexpr Charset file_name_charset = Charset::utf8;
 
-/// The names --charset takes, for the message that refuses another.
-inline constexpr char charset_names[] = "latin1, cp437, cp850, cp866, koi8-r or utf-8";
+/// What a charset is called.
+struct CharsetRow {
+    Charset value;
+    std::string_view name;  ///< as --charset takes it
+    std::string_view chrs;  ///< a FidoNet message's CHRS kludge: its identifier and level
+};
 
-/// The charset --charset calls `name`; none for a name not in charset_names.
+/// One row a charset.
+inline constexpr std::array<CharsetRow, 6> charsets{{
+    {Charset::latin1, "latin1", "LATIN-1 2"},
+    {Charset::cp437, "cp437", "CP437 2"},
+    {Charset::cp850, "cp850", "CP850 2"},
+    {Charset::cp866, "cp866", "CP866 2"},
+    {Charset::koi8_r, "koi8-r", "KOI8-R 2"},
+    {Charset::utf8, "utf-8", "UTF-8 4"},
+}};
+
+/// The charset --charset calls `name`; none for a name not in charsets.
 std::optional<Charset> charset_named(std::string_view name);
 
 /// The name --charset gives `charset`, such as "koi8-r".

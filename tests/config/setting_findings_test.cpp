@@ -113,9 +113,9 @@ TEST(WrittenFilters, KeepEachEntryWithItsLineAndWhatItBecame) {
     EXPECT_EQ(filters[0].line, 1u);
     EXPECT_EQ(filters[1].list, WrittenFilter::List::ignored_node);
     EXPECT_EQ(filters[1].address, (NodeAddress{2, 292, 1, 0}));
-    EXPECT_FALSE(filters[1].found_wrong);
+    EXPECT_FALSE(filters[1].reported_as_misread);
     EXPECT_EQ(filters[2].text, "uplink");
-    EXPECT_TRUE(filters[2].found_wrong);
+    EXPECT_TRUE(filters[2].reported_as_misread);
     EXPECT_EQ(filters[3].list, WrittenFilter::List::ignored_area);
     EXPECT_EQ(filters[3].line, 3u);
 }

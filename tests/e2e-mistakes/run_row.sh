@@ -35,9 +35,20 @@
 # A cross build runs the program through TARNWICK_EMULATOR; with
 # TARNWICK_TARGET=windows the report's line feeds are expected as CR LF, as
 # run_case.sh does.
+#
+# With TARNWICK_REWRITE_EXPECTED=1 in the environment, each run's outputs
+# and statuses are not compared but written into the row's expected files
+# (see tests/e2e-support/expected_files.sh); not those that the setup makes.
 set -u
 tarnwick=$1 mkstat=$2 row_dir=$3 version=$4
+row_dir=$(cd "$row_dir" && pwd)
 skipped=77
+# shellcheck source-path=SCRIPTDIR source=../e2e-support/expected_files.sh
+source "$(dirname "$0")/../e2e-support/expected_files.sh"
+if rewriting_expected && [ -n "$(rewrite_unsupported)" ]; then
+    echo "--- TARNWICK_REWRITE_EXPECTED: $(rewrite_unsupported)"
+    exit 1
+fi
 
 if [ -f "$row_dir/skip_as_root" ] && [ "$(id -u)" = 0 ]; then
     echo "skipped: root can read every file"
@@ -75,9 +86,11 @@ fi
 while IFS= read -r -d '' desc; do
     "${emulator[@]}" "$mkstat" "$desc" "${desc%.statdesc}" || exit 2
 done < <(find . -name '*.statdesc' -print0)
+expected_before_setup=$(expected_hashes)
 if [ -f setup ]; then
     bash setup || exit 2
 fi
+expected_after_setup=$(expected_hashes)
 args=()
 [ -f args ] && mapfile -t args <args
 
@@ -99,6 +112,25 @@ expect_status() {
 }
 status_in() { if [ -f "$1" ]; then tr -d '[:space:]' <"$1"; else echo "$2"; fi; }
 
+# take ACTUAL EXPECTED [VERSION | DEFAULT_STATUS]: when the expected files
+# are rewritten, ACTUAL becomes the row's EXPECTED file and this run's, so
+# that it compares equal; a status file's DEFAULT is what an absent one
+# stands for.
+take() {
+    local actual=$1 expected=$2
+    rewriting_expected || return 0
+    if made_by_setup "$expected" "$expected_before_setup" "$expected_after_setup"; then
+        echo "--- $expected is made by the setup: not rewritten"
+    elif [[ $actual == *.status ]]; then
+        rewrite_expected_status "$(cat "$actual")" "$row_dir/$expected" "$3"
+        cp "$actual" "$expected"
+    elif rewrite_expected "$actual" "$row_dir/$expected" "${3:-}"; then
+        cp "$actual" "$expected"
+    else
+        failed=1
+    fi
+}
+
 # Runs the program with OPTIONS (may be none) before the row's arguments;
 # its status goes to NAME.status.
 run() {
@@ -109,11 +141,21 @@ run() {
 }
 
 run default
+take default.status expected_status 0
+take default.out expected_stdout "$version"
+take default.err expected_stderr "$version"
 expect_status "the default run" "$(status_in expected_status 0)" "$(cat default.status)"
 compare "the default run's report" expected_stdout default.out
 compare "the default run's console" expected_stderr default.err
 
 run strict --strict
+take strict.status expected_strict_status 0
+# An absent expected_strict_stderr stands for the default run's console.
+if [ -f "$row_dir/expected_strict_stderr" ] || ! cmp -s strict.err default.err; then
+    take strict.err expected_strict_stderr "$version"
+elif rewriting_expected; then
+    cp strict.err expected_strict_stderr
+fi
 expect_status "--strict" "$(status_in expected_strict_status 0)" "$(cat strict.status)"
 compare "the report with --strict" expected_stdout strict.out
 compare "the console with --strict" expected_strict_stderr strict.err
@@ -128,6 +170,8 @@ if [ "$gnu_lines" != "$found_at_start" ]; then
 fi
 
 run check --check
+take check.status expected_check_status 1
+take check.err expected_check
 expect_status "--check" "$(status_in expected_check_status 1)" "$(cat check.status)"
 compare "standard output with --check" /dev/null check.out
 compare "the findings of --check" expected_check check.err

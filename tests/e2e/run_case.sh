@@ -63,10 +63,21 @@
 #
 # No input file may change during the run: every file of the case is hashed
 # before and after it.
+#
+# With TARNWICK_REWRITE_EXPECTED=1 in the environment, the outputs are not
+# compared but written into CASE_DIR's expected files (and expected_status),
+# see tests/e2e-support/expected_files.sh; not those that the setup makes.
 set -u
 tarnwick=$1 mkstat=$2 case_dir=$3 version=$4
 support_dir=$(cd "$(dirname "$0")/../e2e-support" && pwd)
+case_dir=$(cd "$case_dir" && pwd)
 skipped=77
+# shellcheck source-path=SCRIPTDIR source=../e2e-support/expected_files.sh
+source "$support_dir/expected_files.sh"
+if rewriting_expected && [ -n "$(rewrite_unsupported)" ]; then
+    echo "--- TARNWICK_REWRITE_EXPECTED: $(rewrite_unsupported)"
+    exit 1
+fi
 
 if [ -f "$case_dir/skip_under_sanitizer" ] && [ "${TARNWICK_SANITIZE:-0}" = 1 ]; then
     echo "skipped: the binary is built with AddressSanitizer"
@@ -110,9 +121,11 @@ fi
 cp -R "$case_dir"/. "$scratch"/
 cd "$scratch" || exit 2
 
+expected_before_setup=$(expected_hashes)
 if [ -f setup ]; then
     bash setup || exit 2
 fi
+expected_after_setup=$(expected_hashes)
 for expected in expected_stdout expected_stderr; do
     [ -f "$expected" ] && { LC_ALL=C sed -i "s/@VERSION@/$version/g" "$expected" || exit 2; }
 done
@@ -204,6 +217,27 @@ if [ "$(input_hashes)" != "$hashes_before" ]; then
     diff <(echo "$hashes_before") <(input_hashes)
     failed=1
 fi
+
+# The outputs become the case's expected files, and so compare equal below.
+rewrite_case() {
+    local output
+    for output in stdout stderr; do
+        if made_by_setup "expected_$output" "$expected_before_setup" "$expected_after_setup"; then
+            echo "--- expected_$output is made by the setup: not rewritten"
+        elif rewrite_expected "actual_$output" "$case_dir/expected_$output" "$version"; then
+            cp "actual_$output" "expected_$output"
+        else
+            failed=1
+        fi
+    done
+    if made_by_setup expected_status "$expected_before_setup" "$expected_after_setup"; then
+        echo "--- expected_status is made by the setup: not rewritten"
+    else
+        rewrite_expected_status "$status" "$case_dir/expected_status" 0
+        echo "$status" >expected_status
+    fi
+}
+rewriting_expected && rewrite_case
 
 compare() {
     local expected=$1 actual=$2

@@ -38,25 +38,30 @@ class BlockReader final : public RecordVisitor {
         hub_area_ = filter_ && settings_.is_hub_area(header.name());
     }
 
-    // Runs for every node record: the cursor is a local for the loop, so
-    // that no store to a node makes the compiler load its place again.
+    // Runs for every run of node records; the cursor is a local for the
+    // loop, so that no store to a node makes the compiler load its place
+    // again. Most hubs ignore no node, and their loop has no filter in it.
     void node_records(const NodeRecordRun& run) override {
         TARNWICK_ASSERT(area_.has_value(), "node records before any area header");
-        const NodeRecordRun records = run;
         TrafficTables::AreaCursor area = *area_;
-        const bool filter = filter_;
         // Room for the records at hand, not for the count the header
         // announced: a short file may announce 65,535.
-        area.expect_nodes(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const StatNodeRecord record = records[i];
-            if (filter && settings_.is_node_ignored(record.address)) {
-                tables_.note_ignored_node(record.address);
-                if (!hub_area_) continue;
-            }
-            if (area.add(record.address, record.msgs_out, record.bytes_out / 100)) {
-                tables_.note_overflow({&area.entry(), record.address});
-            }
+        area.expect_nodes(run.size());
+        const auto held = [&](NodeAddress address) {
+            tables_.note_overflow({&area.entry(), address});
+        };
+        if (filter_) {
+            area.add_records(
+                run,
+                [this](NodeAddress address) {
+                    if (!settings_.is_node_ignored(address)) return true;
+                    tables_.note_ignored_node(address);
+                    return hub_area_;
+                },
+                held);
+        } else {
+            area.add_records(
+                run, [](NodeAddress) { return true; }, held);
         }
         *area_ = area;
     }

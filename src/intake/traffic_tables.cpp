@@ -79,7 +79,7 @@ std::string_view TrafficTables::stored_name(const FoldedName& key, std::string_v
 
 // Small areas are searched directly; larger ones through their index.
 std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& lookup,
-                                              const NodeAddress& address) {
+                                              NodeAddress address) {
     auto& nodes = area.nodes;
     if (nodes.size() > linear_node_limit) {
         const std::uint32_t found = node_indexes_[lookup.node_index].find(

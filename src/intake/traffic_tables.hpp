@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "format/node_address.hpp"
+#include "format/record_walker.hpp"
+#include "format/stat_records.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/billed_address.hpp"
@@ -120,7 +122,7 @@ class TrafficTables {
     std::string_view stored_name(const FoldedName& key, std::string_view name);
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
-    std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
+    std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, NodeAddress address);
     std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
     PositionIndex& node_index(AreaLookup& lookup);
     void make_node_index_room(AreaLookup& lookup, std::size_t count);
@@ -197,7 +199,9 @@ class TrafficTables::AreaCursor {
     AreaEntry& entry() const { return slot_->entry; }
 
     /// Makes room in a new area for `count` node records that have been read.
-    void expect_nodes(std::size_t count) { tables_->expect_nodes(*slot_, count); }
+    void expect_nodes(std::size_t count) {
+        if (slot_->entry.nodes.empty()) tables_->expect_nodes(*slot_, count);
+    }
 
     /// The node of this address, new or old; also makes sure a BilledAddress
     /// exists for it. The reference is valid until the next call that adds.
@@ -219,6 +223,42 @@ class TrafficTables::AreaCursor {
     /// throw (a failed allocation) the tables are as they were.
     bool add(const NodeAddress& address, std::uint64_t msgs, std::uint64_t hundreds) {
         return tables_->add_traffic(find_or_add_node(address), msgs, hundreds);
+    }
+
+    /// Adds each record of `run` whose address `kept` accepts, as add() would
+    /// (bytes in hundreds, the rest dropped), and calls `held` with the
+    /// address of each whose counts were held. After a throw the records
+    /// before the one that failed are added, and nothing of that one.
+    ///
+    /// The loop of every node record a run reads: the hinted node and the
+    /// end of the area's nodes stay in registers, so that a record in the
+    /// usual order costs one compare of its address and the adds.
+    template <typename Kept, typename Held>
+    void add_records(const NodeRecordRun& run, Kept kept, Held held) {
+        NodeRecords& nodes = slot_->entry.nodes;
+        const std::uint8_t* record = run.bytes.data();
+        const std::uint8_t* const last = record + run.size() * StatNodeRecord::size;
+        AreaNode* hinted = nodes.data() + node_hint_;
+        AreaNode* end = nodes.data() + nodes.size();
+        for (; record != last; record += StatNodeRecord::size) {
+            const StatNodeRecord read = decode_node_record(record);
+            if (!kept(read.address)) continue;
+            AreaNode* node = hinted;
+            if (node == end || !same_bits(node->address, read.address)) {
+                // A new node may move them all: their place is taken after.
+                const std::uint32_t index =
+                    tables_->lookup_area_node(slot_->entry, slot_->lookup, read.address);
+                node = nodes.data() + index;
+                end = nodes.data() + nodes.size();
+            }
+            hinted = node + 1;
+            const std::uint32_t hundreds = read.bytes_out / 100;
+            if (!node->counters.add_in_place(read.msgs_out, hundreds) &&
+                tables_->add_spilled(*node, read.msgs_out, hundreds)) {
+                held(read.address);
+            }
+        }
+        node_hint_ = static_cast<std::uint32_t>(hinted - nodes.data());
     }
 
   private:

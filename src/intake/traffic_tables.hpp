@@ -17,6 +17,7 @@
 #include "intake/area_node.hpp"
 #include "intake/billed_address.hpp"
 #include "intake/count_overflows.hpp"
+#include "intake/dense_index.hpp"
 #include "intake/folded_name.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/node_counters.hpp"
@@ -86,7 +87,12 @@ class TrafficTables {
 
   private:
     static constexpr std::uint32_t no_area = UINT32_MAX;
+    static constexpr std::uint32_t no_node = UINT32_MAX;
     static constexpr std::uint32_t no_node_index = UINT32_MAX;
+    /// Marks a node index of wide_node_indexes_ rather than node_indexes_.
+    static constexpr std::uint32_t wide_node_index = 0x8000'0000;
+    // Below this many nodes an area is searched directly; above it, by its index.
+    static constexpr std::size_t linear_node_limit = 16;
 
     // How an area's records are found. Statistics files list areas and nodes
     // in the same order day after day, so the area that followed last time,
@@ -97,8 +103,9 @@ class TrafficTables {
     // miss to confirm rather than one for the entry and one for its name.
     struct AreaLookup {
         FoldedName key;  ///< the area's name folded: what lookups compare
-        /// The index of the area's nodes in node_indexes_, once it has more
-        /// than a few: most areas never need one.
+        /// The index of the area's nodes in node_indexes_ (or, with
+        /// wide_node_index, in wide_node_indexes_), once it has more than a
+        /// few: most areas never need one.
         std::uint32_t node_index = no_node_index;
         std::uint32_t successor = no_area;  ///< the area found after this one last time
     };
@@ -123,9 +130,31 @@ class TrafficTables {
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
     std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, NodeAddress address);
-    std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
-    PositionIndex& node_index(AreaLookup& lookup);
-    void make_node_index_room(AreaLookup& lookup, std::size_t count);
+
+    // The position of the area's node of this address, or no_node. Inline:
+    // every record out of its usual order asks here.
+    std::uint32_t find_area_node(const AreaEntry& area, const AreaLookup& lookup,
+                                 NodeAddress address) const {
+        const NodeRecords& nodes = area.nodes;
+        const auto matches = [&](std::uint32_t i) { return same_bits(nodes[i].address, address); };
+        if (nodes.size() <= linear_node_limit) {
+            for (std::uint32_t i = 0; i < nodes.size(); ++i) {
+                if (matches(i)) return i;
+            }
+            return no_node;
+        }
+        const std::uint64_t hash = node_hash(address);
+        if ((lookup.node_index & wide_node_index) == 0) {
+            return node_indexes_[lookup.node_index].find(hash, matches);
+        }
+        return wide_node_indexes_[lookup.node_index & ~wide_node_index].find(hash, matches);
+    }
+
+    std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, NodeAddress address);
+    template <typename Use>
+    void use_node_index(const AreaLookup& lookup, Use use);
+    void make_node_index_room(const AreaEntry& area, AreaLookup& lookup, std::size_t count);
+    void widen_node_index(const AreaEntry& area, AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
     std::uint32_t find_billed_address_position(const NodeAddress& address) const;
     void expect_nodes(AreaSlot& slot, std::size_t count);
@@ -149,8 +178,10 @@ class TrafficTables {
     // multipliers a run may draw, and a file cannot know which one it got.
     // That costs one multiplication, where the keyed hash of the names would
     // be asked for most node records that come out of their usual order.
+    // The address's 8 bytes as they lie in memory make the key: one load,
+    // and as one to one as address_key().
     std::uint64_t node_hash(const NodeAddress& address) const {
-        return address_key(address) * node_hash_multiplier_;
+        return std::bit_cast<std::uint64_t>(address) * node_hash_multiplier_;
     }
 
     KeyedHash keyed_hash_;
@@ -168,8 +199,14 @@ class TrafficTables {
     PositionIndex area_index_;                  // of areas_, by key
     AreaLookup* last_lookup_ = nullptr;         // of the area found last
     // The node indexes of the areas that have one, on the heap: they double
-    // as they grow, and an arena would keep every outgrown table.
-    std::vector<PositionIndex> node_indexes_;
+    // as they grow, and an arena would keep every outgrown table. Positions
+    // in 16 bits keep an index to a few cache lines, which an area met out
+    // of its usual order loads whole; an area of more nodes than 16 bits
+    // can number moves to an index of 32-bit positions.
+    using NodeIndex = DenseIndex<std::uint16_t>;
+    using WideNodeIndex = DenseIndex<std::uint32_t>;
+    std::vector<NodeIndex> node_indexes_;
+    std::vector<WideNodeIndex> wide_node_indexes_;
 
     std::vector<NodeTraffic> spills_;  // the counts that outgrew their node record
 
@@ -244,10 +281,12 @@ class TrafficTables::AreaCursor {
             const StatNodeRecord read = decode_node_record(record);
             if (!kept(read.address)) continue;
             AreaNode* node = hinted;
-            if (node == end || !same_bits(node->address, read.address)) {
+            if (node == end || !same_bits(node->address, read.address)) [[unlikely]] {
+                std::uint32_t index =
+                    tables_->find_area_node(slot_->entry, slot_->lookup, read.address);
                 // A new node may move them all: their place is taken after.
-                const std::uint32_t index =
-                    tables_->lookup_area_node(slot_->entry, slot_->lookup, read.address);
+                if (index == no_node)
+                    index = tables_->add_area_node(slot_->entry, slot_->lookup, read.address);
                 node = nodes.data() + index;
                 end = nodes.data() + nodes.size();
             }

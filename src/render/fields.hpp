@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "format/node_address.hpp"
+#include "render/address_texts.hpp"
 #include "render/hundredths.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
@@ -204,18 +205,18 @@ inline char* percentage_field(char* at, const Percentage& percentage, std::size_
 }
 
 constexpr std::size_t address_field_room(std::size_t width) {
-    return std::max(width, address_room) + field_slack;
+    return std::max(width, address_room + 1) + field_slack;
 }
-/// "%-Ns" of the address text, N = `width`.
-inline char* address_field(char* at, const NodeAddress& address, std::size_t width) {
-    char* const end = address_chars(at, address);
-    const auto size = static_cast<std::size_t>(end - at);
+/// "%-Ns" of an address's text, N = `width`, from the text formatted
+/// before, in one fixed-size copy.
+inline char* address_text_field(char* at, const FormattedAddress& text, std::size_t width) {
+    std::memcpy(at, text.chars, address_room + 1);
     if (width <= field_slack) {
-        std::memcpy(end, field_parts::spaces.data(), field_slack);
-    } else if (width > size) {
-        std::memset(end, ' ', width - size);
+        std::memcpy(at + text.size, field_parts::spaces.data(), field_slack);
+    } else if (width > text.size) {
+        std::memset(at + text.size, ' ', width - text.size);
     }
-    return at + std::max(width, size);
+    return at + std::max(width, text.size);
 }
 
 }  // namespace tarnwick

@@ -91,7 +91,8 @@ void LineBuffer::percentage(const Percentage& percentage, std::size_t width, cha
 }
 
 void LineBuffer::address(const NodeAddress& address, std::size_t width) {
-    placed(address_field(place(address_field_room(width)), address, width));
+    const FormattedAddress text = address_text(address);
+    placed(address_text_field(place(address_field_room(width)), text, width));
 }
 
 char* LineBuffer::place_in_scratch(std::size_t size) {

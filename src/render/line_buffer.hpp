@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format/node_address.hpp"
+#include "render/address_texts.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
 #include "tool/byte_sink.hpp"
@@ -76,6 +77,12 @@ class LineBuffer {
     /// "%-Ns" of the address text.
     void address(const NodeAddress& address, std::size_t width = 0);
 
+    /// The text of `address`, formatted once for all the rows that name it:
+    /// for address_text_field(). Valid until the next call.
+    FormattedAddress address_text(const NodeAddress& address) {
+        return address_texts_.text(address);
+    }
+
     /// Where a piece of at most `size` bytes is written in place, by the
     /// writers of render/fields.hpp (the bytes they touch past a field count
     /// in `size`); placed() takes the piece's end. Where the buffer has less
@@ -129,6 +136,7 @@ class LineBuffer {
     std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
+    AddressTexts address_texts_;
     std::vector<char> scratch_;  ///< a placed piece that the buffer has no room for
     bool in_scratch_ = false;
 };

@@ -90,7 +90,7 @@ void TextReport::node_row(const NodeRowFigures& row) {
                                  2 * fixed_field_room(6) + 2 + 2 + 2;
     char* at = line_.place(room);
     at = text_field(at, "   ");
-    at = address_field(at, row.address, 15);
+    at = address_text_field(at, line_.address_text(row.address), 15);
     at = text_field(at, " ");
     at = decimal_field(at, row.bytes_out, 8, ' ');
     at = text_field(at, " ");
@@ -119,7 +119,7 @@ void TextReport::node_total(const NodeTotalFigures& total) {
     constexpr std::size_t room = 3 + address_field_room(15) + 2 + 2 * fixed_field_room(5) + 2 + 2;
     char* at = line_.place(room);
     at = text_field(at, "   ");
-    at = address_field(at, total.address, 15);
+    at = address_text_field(at, line_.address_text(total.address), 15);
     at = text_field(at, "  ");
     at = fixed_field(at, total.bytes_cost, 5, '0');
     at = text_field(at, "% ");

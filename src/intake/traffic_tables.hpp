@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory_resource>
 #include <optional>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/billed_address.hpp"
+#include "intake/chunked_slots.hpp"
 #include "intake/count_overflows.hpp"
 #include "intake/dense_index.hpp"
 #include "intake/folded_name.hpp"
@@ -118,9 +118,8 @@ class TrafficTables {
         AreaEntry entry;
         AreaLookup lookup;
     };
-    // libstdc++ gives a deque 512 bytes of elements at a time: at 96 bytes a
-    // slot, five fit in each.
-    static_assert(sizeof(AreaSlot) <= 96, "an area slot outgrew a fifth of a deque chunk");
+    // A hub may carry 200,000 areas: each byte of a slot is 200 KB of them.
+    static_assert(sizeof(AreaSlot) <= 96, "an area slot outgrew 96 bytes");
 
     // All four parts compared at once: an address is 8 bytes without padding.
     static bool same_bits(const NodeAddress& a, const NodeAddress& b) {
@@ -197,9 +196,10 @@ class TrafficTables {
     // that a hub of many areas does not spend its time faulting in small pages.
     LargeBlockResource large_blocks_;
     std::pmr::monotonic_buffer_resource arena_{&large_blocks_};
-    std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
-    PositionIndex area_index_;                  // of areas_, by key
-    AreaLookup* last_lookup_ = nullptr;         // of the area found last
+    // Creation order; references stay valid. 128 slots (12 KiB) a chunk.
+    ChunkedSlots<AreaSlot, 7> areas_{&arena_};
+    PositionIndex area_index_;           // of areas_, by key
+    AreaLookup* last_lookup_ = nullptr;  // of the area found last
     // The node indexes of the areas that have one, on the heap: they double
     // as they grow, and an arena would keep every outgrown table. Positions
     // in 16 bits keep an index to a few cache lines, which an area met out

@@ -65,8 +65,7 @@ class BlockReader final : public RecordVisitor {
                 },
                 held);
         } else {
-            area.add_records(
-                run, [](NodeAddress) { return true; }, held);
+            area.add_records(run, TrafficTables::AreaCursor::KeepAll{}, held);
         }
         *area_ = area;
     }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "property.hpp"
 #include "render/csv_report.hpp"
@@ -98,11 +99,16 @@ class Draws {
         }
     }
 
+    // Addresses come back as a report's rows name them again and again: the
+    // renderers keep the text of each met before.
     NodeAddress address() {
-        return NodeAddress{static_cast<std::uint16_t>(bits(16)),
-                           static_cast<std::uint16_t>(bits(16)),
-                           static_cast<std::uint16_t>(bits(16)),
-                           static_cast<std::uint16_t>(byte() % 2 == 0 ? 0 : bits(16))};
+        if (byte() % 4 == 0 && !seen_.empty()) return seen_[byte() % seen_.size()];
+        const NodeAddress drawn{static_cast<std::uint16_t>(bits(16)),
+                                static_cast<std::uint16_t>(bits(16)),
+                                static_cast<std::uint16_t>(bits(16)),
+                                static_cast<std::uint16_t>(byte() % 2 == 0 ? 0 : bits(16))};
+        if (seen_.size() < 16) seen_.push_back(drawn);
+        return drawn;
     }
 
     // Area names hold no NUL: the statistics reader ends a name at the first.
@@ -114,6 +120,7 @@ class Draws {
 
   private:
     std::span<const std::uint8_t> bytes_;
+    std::vector<NodeAddress> seen_;
 };
 
 testing::NodeRowFigures node_row(Draws& draws) {

@@ -21,10 +21,17 @@ class NodeCounters {
     /// otherwise changes nothing and says false: the caller spills.
     bool add_in_place(std::uint64_t msgs, std::uint64_t hundreds) {
         if (msgs >= marker || hundreds >= marker) return false;
-        // Below 2^33, neither sum can wrap.
-        const std::uint64_t msgs_sum = msgs_ + msgs;
-        const std::uint64_t hundreds_sum = hundreds_ + hundreds;
-        if (msgs_sum >= marker || hundreds_sum >= marker) return false;
+        return add_in_place(static_cast<std::uint32_t>(msgs), static_cast<std::uint32_t>(hundreds));
+    }
+
+    /// The same for counts of 32 bits, as a node record carries them: the
+    /// path of every record, with one test for both sums.
+    bool add_in_place(std::uint32_t msgs, std::uint32_t hundreds) {
+        const std::uint64_t msgs_sum = std::uint64_t{msgs_} + msgs;
+        const std::uint64_t hundreds_sum = std::uint64_t{hundreds_} + hundreds;
+        // Below 2^33 either sum plus one passes 32 bits just when the sum
+        // reached the marker.
+        if (((msgs_sum + 1) | (hundreds_sum + 1)) >> 32 != 0) return false;
         msgs_ = static_cast<std::uint32_t>(msgs_sum);
         hundreds_ = static_cast<std::uint32_t>(hundreds_sum);
         return true;

@@ -24,12 +24,17 @@ bool add_inbound(std::uint64_t& msgs, std::uint64_t& hundreds, std::uint32_t msg
 class BlockReader final : public RecordVisitor {
   public:
     BlockReader(TrafficTables& tables, const Settings& settings)
-        : tables_(tables), settings_(settings), filter_(settings.any_ignored_node()) {}
+        : tables_(tables),
+          settings_(settings),
+          filter_(settings.any_ignored_node()),
+          added_(settings.added_node()) {}
 
+    // The decoded name field is zero after the name: it folds as it lies.
     void area_header(std::uint64_t /*offset*/, const StatRecordHeader& /*record*/,
                      const StatAreaHeader& header) override {
         header_ = header;
-        area_.emplace(tables_.find_or_add_area(header.name()));
+        area_.emplace(tables_.find_or_add_area(FoldedName(header.name_field, header.name_length),
+                                               header.name()));
         AreaEntry& entry = area_->entry();
         if (add_inbound(entry.msgs_in, entry.bytes_in, header.msgs_in, header.bytes_in)) {
             tables_.note_overflow({&entry, std::nullopt});
@@ -38,25 +43,29 @@ class BlockReader final : public RecordVisitor {
         hub_area_ = filter_ && settings_.is_hub_area(header.name());
     }
 
-    // Runs for every node record: the cursor is a local for the loop, so
-    // that no store to a node makes the compiler load its place again.
+    // Runs for every run of node records; the cursor is a local for the
+    // loop, so that no store to a node makes the compiler load its place
+    // again. Most hubs ignore no node, and their loop has no filter in it.
     void node_records(const NodeRecordRun& run) override {
         TARNWICK_ASSERT(area_.has_value(), "node records before any area header");
-        const NodeRecordRun records = run;
         TrafficTables::AreaCursor area = *area_;
-        const bool filter = filter_;
         // Room for the records at hand, not for the count the header
         // announced: a short file may announce 65,535.
-        area.expect_nodes(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const StatNodeRecord record = records[i];
-            if (filter && settings_.is_node_ignored(record.address)) {
-                tables_.note_ignored_node(record.address);
-                if (!hub_area_) continue;
-            }
-            if (area.add(record.address, record.msgs_out, record.bytes_out / 100)) {
-                tables_.note_overflow({&area.entry(), record.address});
-            }
+        area.expect_nodes(run.size());
+        const auto held = [&](NodeAddress address) {
+            tables_.note_overflow({&area.entry(), address});
+        };
+        if (filter_) {
+            area.add_records(
+                run,
+                [this](NodeAddress address) {
+                    if (!settings_.is_node_ignored(address)) return true;
+                    tables_.note_ignored_node(address);
+                    return hub_area_;
+                },
+                held);
+        } else {
+            area.add_records(run, TrafficTables::AreaCursor::KeepAll{}, held);
         }
         *area_ = area;
     }
@@ -64,18 +73,18 @@ class BlockReader final : public RecordVisitor {
     // Only a block read to its end credits the added node.
     void block_end() override {
         TARNWICK_ASSERT(area_.has_value(), "a block ends before any area header");
-        const NodeAddress added = settings_.added_node();
-        if (area_->entry().area_type == passthru_area_type || added.zone == 0) return;
-        if (area_->add(added, header_.msgs_in, header_.bytes_in / 100)) {
-            tables_.note_overflow({&area_->entry(), added});
+        if (added_.zone == 0 || area_->entry().area_type == passthru_area_type) return;
+        if (area_->add(added_, header_.msgs_in, header_.bytes_in / 100)) {
+            tables_.note_overflow({&area_->entry(), added_});
         }
     }
 
   private:
     TrafficTables& tables_;
     const Settings& settings_;
-    const bool filter_;      // some node is ignored: most hubs ignore none
-    bool hub_area_ = false;  // the block's area keeps the counts of ignored nodes
+    const bool filter_;        // some node is ignored: most hubs ignore none
+    const NodeAddress added_;  // credited with each ordinary block's inbound traffic; zone 0: none
+    bool hub_area_ = false;    // the block's area keeps the counts of ignored nodes
     StatAreaHeader header_;
     std::optional<TrafficTables::AreaCursor> area_;
 };

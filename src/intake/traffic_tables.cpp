@@ -9,9 +9,6 @@
 namespace tarnwick {
 namespace {
 
-// Below this many nodes an area is searched directly; above it, by its index.
-constexpr std::size_t linear_node_limit = 16;
-
 // The records read may all repeat one node: room made ahead stays modest,
 // and growth past it is as usual.
 constexpr std::size_t most_nodes_expected = 4096;
@@ -25,7 +22,11 @@ std::uint32_t as_index(std::size_t n) {
 }  // namespace
 
 TrafficTables::AreaCursor TrafficTables::find_or_add_area(std::string_view name) {
-    const FoldedName key(name);
+    return find_or_add_area(FoldedName(name), name);
+}
+
+TrafficTables::AreaCursor TrafficTables::find_or_add_area(const FoldedName& key,
+                                                          std::string_view name) {
     const std::uint32_t expected = last_lookup_ == nullptr ? no_area : last_lookup_->successor;
     const std::uint32_t index = lookup_area(key, name, expected);
     if (last_lookup_ != nullptr) last_lookup_->successor = index;
@@ -39,7 +40,12 @@ TrafficTables::AreaCursor TrafficTables::find_or_add_area(std::string_view name)
 // load its nodes and their index at once rather than one miss per record.
 void TrafficTables::prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const {
     prefetch(area.nodes.data(), area.nodes.size() * sizeof(AreaNode));
-    if (lookup.node_index != no_node_index) node_indexes_[lookup.node_index].prefetch_slots();
+    if (lookup.node_index == no_node_index) return;
+    if ((lookup.node_index & wide_node_index) == 0) {
+        node_indexes_[lookup.node_index].prefetch_slots();
+    } else {
+        wide_node_indexes_[lookup.node_index & ~wide_node_index].prefetch_slots();
+    }
 }
 
 std::uint32_t TrafficTables::lookup_area(const FoldedName& key, std::string_view name,
@@ -77,20 +83,10 @@ std::string_view TrafficTables::stored_name(const FoldedName& key, std::string_v
     return {copy, name.size()};
 }
 
-// Small areas are searched directly; larger ones through their index.
 std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& lookup,
-                                              const NodeAddress& address) {
-    auto& nodes = area.nodes;
-    if (nodes.size() > linear_node_limit) {
-        const std::uint32_t found = node_indexes_[lookup.node_index].find(
-            node_hash(address),
-            [&](std::uint32_t i) { return same_bits(nodes[i].address, address); });
-        if (found != PositionIndex::none) return found;
-    } else {
-        const auto found = std::ranges::find_if(
-            nodes, [&address](const AreaNode& n) { return same_bits(n.address, address); });
-        if (found != nodes.end()) return as_index(static_cast<std::size_t>(found - nodes.begin()));
-    }
+                                              NodeAddress address) {
+    const std::uint32_t found = find_area_node(area, lookup, address);
+    if (found != no_node) return found;
     return add_area_node(area, lookup, address);
 }
 
@@ -98,9 +94,9 @@ std::uint32_t TrafficTables::lookup_area_node(AreaEntry& area, AreaLookup& looku
 // throw after the node is added is undone: a failed allocation leaves the
 // tables as they were.
 std::uint32_t TrafficTables::add_area_node(AreaEntry& area, AreaLookup& lookup,
-                                           const NodeAddress& address) {
+                                           NodeAddress address) {
     auto& nodes = area.nodes;
-    make_node_index_room(lookup, nodes.size() + 1);
+    make_node_index_room(area, lookup, nodes.size() + 1);
     const std::uint32_t known_total = find_billed_address_position(address);
     const bool new_total = known_total == PositionIndex::none;
     if (new_total) billed_address_index_.make_room(billed_address_index_.size() + 1);
@@ -127,18 +123,46 @@ void TrafficTables::add_billed_address(const NodeAddress& address) {
     billed_address_index_.add(node_hash(address), as_index(billed_addresses_.size() - 1));
 }
 
-// The area's node index, made empty the first time it is asked for.
-PositionIndex& TrafficTables::node_index(AreaLookup& lookup) {
+// Calls `use` with the area's node index, narrow or wide; it has one.
+template <typename Use>
+void TrafficTables::use_node_index(const AreaLookup& lookup, Use use) {
+    TARNWICK_ASSERT(lookup.node_index != no_node_index, "an area with a node index");
+    if ((lookup.node_index & wide_node_index) == 0) {
+        use(node_indexes_[lookup.node_index]);
+    } else {
+        use(wide_node_indexes_[lookup.node_index & ~wide_node_index]);
+    }
+}
+
+// Room for `count` nodes in the area's index, made empty the first time an
+// area needs one. The index holds the area's first nodes, each placed again
+// by its address when the index grows.
+void TrafficTables::make_node_index_room(const AreaEntry& area, AreaLookup& lookup,
+                                         std::size_t count) {
+    if (count <= linear_node_limit) return;
     if (lookup.node_index == no_node_index) {
         node_indexes_.emplace_back();
         lookup.node_index = as_index(node_indexes_.size() - 1);
     }
-    return node_indexes_[lookup.node_index];
+    if ((lookup.node_index & wide_node_index) == 0 && count > NodeIndex::most) {
+        widen_node_index(area, lookup, count);
+        return;
+    }
+    const auto hash_of = [&](std::uint32_t i) { return node_hash(area.nodes[i].address); };
+    use_node_index(lookup, [&](auto& index) { index.make_room(count, hash_of); });
 }
 
-void TrafficTables::make_node_index_room(AreaLookup& lookup, std::size_t count) {
-    if (count <= linear_node_limit) return;
-    node_index(lookup).make_room(count);
+// An area outgrows what 16-bit positions number: its nodes move to an index
+// of 32-bit ones, made whole before the narrow one is let go.
+void TrafficTables::widen_node_index(const AreaEntry& area, AreaLookup& lookup, std::size_t count) {
+    NodeIndex& narrow = node_indexes_[lookup.node_index];
+    WideNodeIndex wide;
+    wide.make_room(count, [](std::uint32_t) { return std::uint64_t{0}; });
+    for (std::uint32_t i = 0; i < narrow.size(); ++i) wide.add(node_hash(area.nodes[i].address));
+    TARNWICK_ASSERT(wide_node_indexes_.size() < wide_node_index, "a wide index can be numbered");
+    wide_node_indexes_.push_back(std::move(wide));
+    narrow = NodeIndex();
+    lookup.node_index = as_index(wide_node_indexes_.size() - 1) | wide_node_index;
 }
 
 // The index starts when an area outgrows the direct search, with every node
@@ -146,11 +170,11 @@ void TrafficTables::make_node_index_room(AreaLookup& lookup, std::size_t count) 
 void TrafficTables::index_new_node(const AreaEntry& area, AreaLookup& lookup) {
     const auto& nodes = area.nodes;
     if (nodes.size() <= linear_node_limit) return;
-    const std::size_t first = nodes.size() == linear_node_limit + 1 ? 0 : nodes.size() - 1;
-    PositionIndex& index = node_indexes_[lookup.node_index];
-    for (std::size_t i = first; i < nodes.size(); ++i) {
-        index.add(node_hash(nodes[i].address), as_index(i));
-    }
+    use_node_index(lookup, [&](auto& index) {
+        for (std::size_t i = index.size(); i < nodes.size(); ++i) {
+            index.add(node_hash(nodes[i].address));
+        }
+    });
 }
 
 void TrafficTables::expect_nodes(AreaSlot& slot, std::size_t count) {
@@ -158,8 +182,7 @@ void TrafficTables::expect_nodes(AreaSlot& slot, std::size_t count) {
     if (!nodes.empty()) return;
     count = std::min(count, most_nodes_expected);
     nodes.reserve(count, arena_);
-    if (count <= linear_node_limit) return;
-    node_index(slot.lookup).reserve(count);
+    make_node_index_room(slot.entry, slot.lookup, count);
 }
 
 std::uint32_t TrafficTables::find_billed_address_position(const NodeAddress& address) const {

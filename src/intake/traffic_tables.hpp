@@ -3,18 +3,22 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory_resource>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
 #include "format/node_address.hpp"
+#include "format/record_walker.hpp"
+#include "format/stat_records.hpp"
 #include "intake/area_entry.hpp"
 #include "intake/area_node.hpp"
 #include "intake/billed_address.hpp"
+#include "intake/chunked_slots.hpp"
 #include "intake/count_overflows.hpp"
+#include "intake/dense_index.hpp"
 #include "intake/folded_name.hpp"
 #include "intake/newest_first.hpp"
 #include "intake/node_counters.hpp"
@@ -47,6 +51,8 @@ class TrafficTables {
     /// characters, as a file's name field. After a throw (a failed
     /// allocation) the tables are as they were; so for the nodes.
     AreaCursor find_or_add_area(std::string_view name);
+    /// The same, for a name already folded into `key`; `name` as written.
+    AreaCursor find_or_add_area(const FoldedName& key, std::string_view name);
 
     /// Adds the NODE TOTALS row of `address` unless there is one, before any
     /// area names it: tables rebuilt from a record get their rows in the
@@ -84,7 +90,12 @@ class TrafficTables {
 
   private:
     static constexpr std::uint32_t no_area = UINT32_MAX;
+    static constexpr std::uint32_t no_node = UINT32_MAX;
     static constexpr std::uint32_t no_node_index = UINT32_MAX;
+    /// Marks a node index of wide_node_indexes_ rather than node_indexes_.
+    static constexpr std::uint32_t wide_node_index = 0x8000'0000;
+    // Below this many nodes an area is searched directly; above it, by its index.
+    static constexpr std::size_t linear_node_limit = 16;
 
     // How an area's records are found. Statistics files list areas and nodes
     // in the same order day after day, so the area that followed last time,
@@ -95,8 +106,9 @@ class TrafficTables {
     // miss to confirm rather than one for the entry and one for its name.
     struct AreaLookup {
         FoldedName key;  ///< the area's name folded: what lookups compare
-        /// The index of the area's nodes in node_indexes_, once it has more
-        /// than a few: most areas never need one.
+        /// The index of the area's nodes in node_indexes_ (or, with
+        /// wide_node_index, in wide_node_indexes_), once it has more than a
+        /// few: most areas never need one.
         std::uint32_t node_index = no_node_index;
         std::uint32_t successor = no_area;  ///< the area found after this one last time
     };
@@ -107,9 +119,8 @@ class TrafficTables {
         AreaEntry entry;
         AreaLookup lookup;
     };
-    // libstdc++ gives a deque 512 bytes of elements at a time: at 96 bytes a
-    // slot, five fit in each.
-    static_assert(sizeof(AreaSlot) <= 96, "an area slot outgrew a fifth of a deque chunk");
+    // A hub may carry 200,000 areas: each byte of a slot is 200 KB of them.
+    static_assert(sizeof(AreaSlot) <= 96, "an area slot outgrew 96 bytes");
 
     // All four parts compared at once: an address is 8 bytes without padding.
     static bool same_bits(const NodeAddress& a, const NodeAddress& b) {
@@ -120,10 +131,32 @@ class TrafficTables {
     std::string_view stored_name(const FoldedName& key, std::string_view name);
     std::uint32_t lookup_area(const FoldedName& key, std::string_view name, std::uint32_t expected);
     void prefetch_for_search(const AreaEntry& area, const AreaLookup& lookup) const;
-    std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
-    std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, const NodeAddress& address);
-    PositionIndex& node_index(AreaLookup& lookup);
-    void make_node_index_room(AreaLookup& lookup, std::size_t count);
+    std::uint32_t lookup_area_node(AreaEntry& area, AreaLookup& lookup, NodeAddress address);
+
+    // The position of the area's node of this address, or no_node. Inline:
+    // every record out of its usual order asks here.
+    std::uint32_t find_area_node(const AreaEntry& area, const AreaLookup& lookup,
+                                 NodeAddress address) const {
+        const NodeRecords& nodes = area.nodes;
+        const auto matches = [&](std::uint32_t i) { return same_bits(nodes[i].address, address); };
+        if (nodes.size() <= linear_node_limit) {
+            for (std::uint32_t i = 0; i < nodes.size(); ++i) {
+                if (matches(i)) return i;
+            }
+            return no_node;
+        }
+        const std::uint64_t hash = node_hash(address);
+        if ((lookup.node_index & wide_node_index) == 0) {
+            return node_indexes_[lookup.node_index].find(hash, matches);
+        }
+        return wide_node_indexes_[lookup.node_index & ~wide_node_index].find(hash, matches);
+    }
+
+    std::uint32_t add_area_node(AreaEntry& area, AreaLookup& lookup, NodeAddress address);
+    template <typename Use>
+    void use_node_index(const AreaLookup& lookup, Use use);
+    void make_node_index_room(const AreaEntry& area, AreaLookup& lookup, std::size_t count);
+    void widen_node_index(const AreaEntry& area, AreaLookup& lookup, std::size_t count);
     void index_new_node(const AreaEntry& area, AreaLookup& lookup);
     std::uint32_t find_billed_address_position(const NodeAddress& address) const;
     void expect_nodes(AreaSlot& slot, std::size_t count);
@@ -147,8 +180,10 @@ class TrafficTables {
     // multipliers a run may draw, and a file cannot know which one it got.
     // That costs one multiplication, where the keyed hash of the names would
     // be asked for most node records that come out of their usual order.
+    // The address's 8 bytes as they lie in memory make the key: one load,
+    // and as one to one as address_key().
     std::uint64_t node_hash(const NodeAddress& address) const {
-        return address_key(address) * node_hash_multiplier_;
+        return std::bit_cast<std::uint64_t>(address) * node_hash_multiplier_;
     }
 
     KeyedHash keyed_hash_;
@@ -162,12 +197,19 @@ class TrafficTables {
     // that a hub of many areas does not spend its time faulting in small pages.
     LargeBlockResource large_blocks_;
     std::pmr::monotonic_buffer_resource arena_{&large_blocks_};
-    std::pmr::deque<AreaSlot> areas_{&arena_};  // creation order; references stay valid
-    PositionIndex area_index_;                  // of areas_, by key
-    AreaLookup* last_lookup_ = nullptr;         // of the area found last
+    // Creation order; references stay valid. 128 slots (12 KiB) a chunk.
+    ChunkedSlots<AreaSlot, 7> areas_{&arena_};
+    PositionIndex area_index_;           // of areas_, by key
+    AreaLookup* last_lookup_ = nullptr;  // of the area found last
     // The node indexes of the areas that have one, on the heap: they double
-    // as they grow, and an arena would keep every outgrown table.
-    std::vector<PositionIndex> node_indexes_;
+    // as they grow, and an arena would keep every outgrown table. Positions
+    // in 16 bits keep an index to a few cache lines, which an area met out
+    // of its usual order loads whole; an area of more nodes than 16 bits
+    // can number moves to an index of 32-bit positions.
+    using NodeIndex = DenseIndex<std::uint16_t>;
+    using WideNodeIndex = DenseIndex<std::uint32_t>;
+    std::vector<NodeIndex> node_indexes_;
+    std::vector<WideNodeIndex> wide_node_indexes_;
 
     std::vector<NodeTraffic> spills_;  // the counts that outgrew their node record
 
@@ -197,7 +239,9 @@ class TrafficTables::AreaCursor {
     AreaEntry& entry() const { return slot_->entry; }
 
     /// Makes room in a new area for `count` node records that have been read.
-    void expect_nodes(std::size_t count) { tables_->expect_nodes(*slot_, count); }
+    void expect_nodes(std::size_t count) {
+        if (slot_->entry.nodes.empty()) tables_->expect_nodes(*slot_, count);
+    }
 
     /// The node of this address, new or old; also makes sure a BilledAddress
     /// exists for it. The reference is valid until the next call that adds.
@@ -221,9 +265,82 @@ class TrafficTables::AreaCursor {
         return tables_->add_traffic(find_or_add_node(address), msgs, hundreds);
     }
 
+    /// What add_records() keeps of a run where no node is ignored: all.
+    struct KeepAll {
+        bool operator()(NodeAddress) const { return true; }
+    };
+
+    /// Adds each record of `run` whose address `kept` accepts, as add() would
+    /// (bytes in hundreds, the rest dropped), and calls `held` with the
+    /// address of each whose counts were held. After a throw the records
+    /// before the one that failed are added, and nothing of that one.
+    ///
+    /// The loop of every node record a run reads. Where every record is kept,
+    /// records in the usual order go through a loop of their own that calls
+    /// nothing, so that the hinted node, the end of the area's nodes and the
+    /// run stay in registers; the first record that is not the hinted node's,
+    /// or whose counts would not stay in place, leaves it for the full path,
+    /// which hands back to the loop after a record that was in order.
+    template <typename Kept, typename Held>
+    void add_records(const NodeRecordRun& run, Kept kept, Held held) {
+        NodeRecords& nodes = slot_->entry.nodes;
+        const std::uint8_t* record = run.bytes.data();
+        const std::uint8_t* const last = record + run.size() * StatNodeRecord::size;
+        AreaNode* hinted = nodes.data() + node_hint_;
+        AreaNode* end = nodes.data() + nodes.size();
+        constexpr bool all_kept = std::is_same_v<Kept, KeepAll>;
+        while (record != last) {
+            if constexpr (all_kept) {
+                hinted = add_in_usual_order(hinted, end, record, last);
+                if (record == last) break;
+            }
+            // The full path, for as long as no record is the hinted node's: a
+            // run out of its usual order does not try the loop above first.
+            bool in_order = false;
+            do {
+                const StatNodeRecord read = decode_node_record(record);
+                record += StatNodeRecord::size;
+                if (!kept(read.address)) continue;
+                AreaNode* node = hinted;
+                in_order = node != end && same_bits(node->address, read.address);
+                if (!in_order) {
+                    std::uint32_t index =
+                        tables_->find_area_node(slot_->entry, slot_->lookup, read.address);
+                    // A new node may move them all: their place is taken after.
+                    if (index == no_node)
+                        index = tables_->add_area_node(slot_->entry, slot_->lookup, read.address);
+                    node = nodes.data() + index;
+                    end = nodes.data() + nodes.size();
+                }
+                hinted = node + 1;
+                const std::uint32_t hundreds = read.bytes_out / 100;
+                if (!node->counters.add_in_place(read.msgs_out, hundreds) &&
+                    tables_->add_spilled(*node, read.msgs_out, hundreds)) {
+                    held(read.address);
+                }
+            } while (!(all_kept && in_order) && record != last);
+        }
+        node_hint_ = static_cast<std::uint32_t>(hinted - nodes.data());
+    }
+
   private:
     friend class TrafficTables;
     AreaCursor(TrafficTables& tables, AreaSlot& slot) : tables_(&tables), slot_(&slot) {}
+
+    // Adds the records from `record` on for as long as each is the hinted
+    // node's and its counts stay in place; returns the hinted node after
+    // the last one added, and `record` after that record.
+    static AreaNode* add_in_usual_order(AreaNode* hinted, const AreaNode* end,
+                                        const std::uint8_t*& record, const std::uint8_t* last) {
+        const std::uint8_t* at = record;
+        for (; at != last && hinted != end; at += StatNodeRecord::size, ++hinted) {
+            const StatNodeRecord read = decode_node_record(at);
+            if (!same_bits(hinted->address, read.address)) break;
+            if (!hinted->counters.add_in_place(read.msgs_out, read.bytes_out / 100)) break;
+        }
+        record = at;
+        return hinted;
+    }
 
     TrafficTables* tables_;
     AreaSlot* slot_;

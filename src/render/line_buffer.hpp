@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "format/node_address.hpp"
+#include "render/address_texts.hpp"
 #include "report/percent.hpp"
 #include "report/wide.hpp"
 #include "tool/byte_sink.hpp"
@@ -25,9 +27,6 @@ namespace tarnwick {
 class LineBuffer {
   public:
     static constexpr std::size_t default_capacity = std::size_t{64} * 1024;
-    /// The bytes a piece written straight into the buffer may touch: its
-    /// padding, its characters and the rest of a fixed-size copy after them.
-    static constexpr std::size_t piece_room = 64;
 
     /// `capacity` is the number of bytes gathered before a write; any size
     /// of at least 1 gives the same output, only in more or fewer writes.
@@ -78,16 +77,36 @@ class LineBuffer {
     /// "%-Ns" of the address text.
     void address(const NodeAddress& address, std::size_t width = 0);
 
+    /// The text of `address`, formatted once for all the rows that name it:
+    /// for address_text_field(). Valid until the next call.
+    FormattedAddress address_text(const NodeAddress& address) {
+        return address_texts_.text(address);
+    }
+
+    /// Where a piece of at most `size` bytes is written in place, by the
+    /// writers of render/fields.hpp (the bytes they touch past a field count
+    /// in `size`); placed() takes the piece's end. Where the buffer has less
+    /// room left, the piece is written aside and placed() appends it, so
+    /// that any capacity gives the same bytes in the same writes. A line
+    /// written whole this way pays for one check of the room.
+    char* place(std::size_t size) {
+        if (capacity_ - size_ >= size) return buffer_.get() + size_;
+        return place_in_scratch(size);
+    }
+    /// The piece that place() gave room for ends at `end`.
+    void placed(const char* end) {
+        if (in_scratch_) {
+            placed_from_scratch(end);
+        } else {
+            size_ = static_cast<std::size_t>(end - buffer_.get());
+        }
+    }
+
     /// Writes what is gathered. A write that falls short leaves the stream's
     /// error indicator set, which the run checks once at its end.
     void flush();
 
   private:
-    struct NumberChars;
-
-    /// Where a piece of up to `piece_room` bytes may be written straight
-    /// into the buffer, or nullptr when too little of it is left.
-    char* room() { return capacity_ - size_ >= piece_room ? buffer_.get() + size_ : nullptr; }
     // Inline, because nearly every piece fits and most have a constant size;
     // only the piece that fills the buffer takes the long way.
     void append(const char* bytes, std::size_t size) {
@@ -108,9 +127,8 @@ class LineBuffer {
     }
     void append_in_parts(const char* bytes, std::size_t size);
     void fill_in_parts(char c, std::size_t count);
-    void fixed_field(double value, std::size_t width, char pad);
-    void number_field(const NumberChars& number, bool negative, std::size_t width, char pad);
-    void padded(std::string_view chars, bool negative, std::size_t width, char pad);
+    char* place_in_scratch(std::size_t size);
+    void placed_from_scratch(const char* end);
     void grouped_digits(std::string_view digits, std::string_view separator);
     void write_gathered();
 
@@ -118,6 +136,9 @@ class LineBuffer {
     std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
+    AddressTexts address_texts_;
+    std::vector<char> scratch_;  ///< a placed piece that the buffer has no room for
+    bool in_scratch_ = false;
 };
 
 }  // namespace tarnwick

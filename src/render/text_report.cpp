@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/fields.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
@@ -16,12 +17,9 @@ namespace {
 // two to the same bytes).
 
 /// "%02d.%02d" of a percentage, or "--.--" where a total of 0 leaves none.
-void share(LineBuffer& line, const std::optional<Percentage>& percentage) {
-    if (percentage) {
-        line.percentage(*percentage, 2, '0');
-    } else {
-        line.text("--.--");
-    }
+char* share_field(char* at, const std::optional<Percentage>& percentage) {
+    if (percentage) return percentage_field(at, *percentage, 2, '0');
+    return text_field(at, "--.--");
 }
 
 }  // namespace
@@ -55,25 +53,27 @@ void TextReport::area_begins(const AreaFigures& area) {
     }
     if (area.passthru && mark_passthru_) line_.text("->");
     line_.text("\n");
+    constexpr std::size_t room = 4 * decimal_field_room(8) + 2 * percentage_field_room(2) + 4 * 32;
+    char* at = line_.place(room);
     // "  BYTES IN : %8s (%s%% of total bytes in)\n"
-    line_.text("  BYTES IN : ");
-    line_.decimal(area.bytes_in, 8);
-    line_.text(" (");
-    share(line_, area.bytes_in_share);
-    line_.text("% of total bytes in)\n");
+    at = text_field(at, "  BYTES IN : ");
+    at = decimal_field(at, area.bytes_in, 8, ' ');
+    at = text_field(at, " (");
+    at = share_field(at, area.bytes_in_share);
+    at = text_field(at, "% of total bytes in)\n");
     // "  BYTES OUT: %8s\n"
-    line_.text("  BYTES OUT: ");
-    line_.decimal(area.bytes_out, 8);
+    at = text_field(at, "  BYTES OUT: ");
+    at = decimal_field(at, area.bytes_out, 8, ' ');
     // "   MSGS IN : %8s (%s%% of total msgs in)\n"
-    line_.text("\n   MSGS IN : ");
-    line_.decimal(area.msgs_in, 8);
-    line_.text(" (");
-    share(line_, area.msgs_in_share);
-    line_.text("% of total msgs in)\n");
+    at = text_field(at, "\n   MSGS IN : ");
+    at = decimal_field(at, area.msgs_in, 8, ' ');
+    at = text_field(at, " (");
+    at = share_field(at, area.msgs_in_share);
+    at = text_field(at, "% of total msgs in)\n");
     // "   MSGS OUT: %8s\n\n"
-    line_.text("   MSGS OUT: ");
-    line_.decimal(area.msgs_out, 8);
-    line_.text("\n\n");
+    at = text_field(at, "   MSGS OUT: ");
+    at = decimal_field(at, area.msgs_out, 8, ' ');
+    line_.placed(text_field(at, "\n\n"));
     if (!area.has_node_table) {
         line_.text("   (No outbound traffic for specified nodes.)\n");
         return;
@@ -82,23 +82,28 @@ void TextReport::area_begins(const AreaFigures& area) {
     line_.text("   --------------- -------- ------ ------- ------- ------- -------\n");
 }
 
-// "   %-15s %8s %6s %3s.%02u%% %3s.%02u%% %6.02f%% %6.02f%%\n"
+// "   %-15s %8s %6s %3s.%02u%% %3s.%02u%% %6.02f%% %6.02f%%\n", the line of
+// which a report has the most: written in place whole.
 void TextReport::node_row(const NodeRowFigures& row) {
-    line_.text("   ");
-    line_.address(row.address, 15);
-    line_.text(" ");
-    line_.decimal(row.bytes_out, 8);
-    line_.text(" ");
-    line_.decimal(row.msgs_out, 6);
-    line_.text(" ");
-    line_.percentage(row.bytes_part, 3);  // "%3s.%02u%%"
-    line_.text("% ");
-    line_.percentage(row.msgs_part, 3);
-    line_.text("% ");
-    line_.fixed(row.bytes_cost, 6);
-    line_.text("% ");
-    line_.fixed(row.msgs_cost, 6);
-    line_.text("%\n");
+    constexpr std::size_t room = 3 + address_field_room(15) + 1 + decimal_field_room(8) + 1 +
+                                 decimal_field_room(6) + 1 + 2 * percentage_field_room(3) + 2 +
+                                 2 * fixed_field_room(6) + 2 + 2 + 2;
+    char* at = line_.place(room);
+    at = text_field(at, "   ");
+    at = address_text_field(at, line_.address_text(row.address), 15);
+    at = text_field(at, " ");
+    at = decimal_field(at, row.bytes_out, 8, ' ');
+    at = text_field(at, " ");
+    at = decimal_field(at, row.msgs_out, 6, ' ');
+    at = text_field(at, " ");
+    at = percentage_field(at, row.bytes_part, 3, ' ');  // "%3s.%02u%%"
+    at = text_field(at, "% ");
+    at = percentage_field(at, row.msgs_part, 3, ' ');
+    at = text_field(at, "% ");
+    at = fixed_field(at, row.bytes_cost, 6, ' ');
+    at = text_field(at, "% ");
+    at = fixed_field(at, row.msgs_cost, 6, ' ');
+    line_.placed(text_field(at, "%\n"));
 }
 
 void TextReport::area_ends(const AreaFigures&) {}
@@ -111,13 +116,15 @@ void TextReport::node_totals_begin() {
 
 // "   %-15s  %05.02f%% %05.02f%%\n"
 void TextReport::node_total(const NodeTotalFigures& total) {
-    line_.text("   ");
-    line_.address(total.address, 15);
-    line_.text("  ");
-    line_.zero_padded_fixed(total.bytes_cost, 5);
-    line_.text("% ");
-    line_.zero_padded_fixed(total.msgs_cost, 5);
-    line_.text("%\n");
+    constexpr std::size_t room = 3 + address_field_room(15) + 2 + 2 * fixed_field_room(5) + 2 + 2;
+    char* at = line_.place(room);
+    at = text_field(at, "   ");
+    at = address_text_field(at, line_.address_text(total.address), 15);
+    at = text_field(at, "  ");
+    at = fixed_field(at, total.bytes_cost, 5, '0');
+    at = text_field(at, "% ");
+    at = fixed_field(at, total.msgs_cost, 5, '0');
+    line_.placed(text_field(at, "%\n"));
 }
 
 void TextReport::bill(const BillFigures& bill) {

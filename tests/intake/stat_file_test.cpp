@@ -426,6 +426,48 @@ TEST(ReadStatFile, MergedCountersGoBeyond32Bits) {
               "BIG 404000000000/4337916872 t0: 1:1/1 404000000000/4337916872\ntotals: 1:1/1");
 }
 
+// A node's counts stay in its record below the largest 32-bit value and
+// move to the side table when a record's counts would reach it: the sums
+// come out exact on either side, for either counter. Bytes count in
+// hundreds; a record carries at most 42,949,672 of them, so the byte cases
+// first add 100 records of the most bytes a record holds (4,294,967,200
+// hundreds, 95 below the boundary).
+struct BoundaryCase {
+    const char* name;
+    std::uint32_t first_msgs;
+    std::uint32_t last_msgs;
+    std::uint32_t last_bytes;
+    const char* counts;  ///< of the node, messages/hundreds
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordCounts : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(RecordCounts, AreExactAtThe32BitBoundary) {
+    const BoundaryCase& c = GetParam();
+    StatWriter writer;
+    writer.area("A", 0, 0).node(address("1:1/1"), c.first_msgs, 0);
+    if (c.last_bytes != 0) {
+        for (int i = 0; i < 100; ++i) writer.node(address("1:1/1"), 0, UINT32_MAX);
+    }
+    writer.area("A", 0, 0).node(address("1:1/1"), c.last_msgs, c.last_bytes);
+    EXPECT_EQ(read_text(writer.bytes()),
+              std::string("A 0/0 t0: 1:1/1 ") + c.counts + "\ntotals: 1:1/1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordCounts,
+    ::testing::Values(BoundaryCase{"MessagesJustBelow", 4294967293, 1, 0, "4294967294/0"},
+                      BoundaryCase{"MessagesReachIt", 4294967294, 1, 0, "4294967295/0"},
+                      BoundaryCase{"MessagesPassIt", 4294967295, 4294967295, 0, "8589934590/0"},
+                      BoundaryCase{"HundredsJustBelow", 0, 0, 9499, "0/4294967294"},
+                      BoundaryCase{"HundredsReachIt", 0, 0, 9500, "0/4294967295"},
+                      BoundaryCase{"HundredsPassIt", 0, 0, 9600, "0/4294967296"},
+                      BoundaryCase{"BothReachItAtOnce", 4294967294, 1, 9500,
+                                   "4294967295/4294967295"}),
+    case_name);
+
 // Room for nodes follows the records read, not the count a header announces.
 TEST(ReadStatFile, ReservesNoMoreNodesThanTheFileHolds) {
     struct Case {

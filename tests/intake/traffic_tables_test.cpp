@@ -105,7 +105,35 @@ INSTANTIATE_TEST_SUITE_P(
                                          AddressCase{"1:2/3", "1:2/4", false},
                                          AddressCase{"0:0/1.0", "0:0/0.1", false},
                                          AddressCase{"65535:0/0", "0:65535/0", false}),
-                       ::testing::Values(0, 12)));
+                       ::testing::Values(0, 12, 20)));
+
+// An area of more nodes than 16-bit positions number moves to an index of
+// wider ones: every node, old and new, is found again on either side of
+// the move, and the move keeps what each had.
+TEST(TrafficTables, AnAreaOfMoreNodesThan16BitsNumberFindsEveryNode) {
+    TrafficTables tables;
+    TrafficTables::AreaCursor area_cursor = tables.find_or_add_area("HUGE");
+    const AreaEntry& area = area_cursor.entry();
+    const auto node = [](std::uint32_t i) {
+        return NodeAddress{1, static_cast<std::uint16_t>(i >> 16), static_cast<std::uint16_t>(i),
+                           0};
+    };
+    constexpr std::uint32_t count = 70000;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        area_cursor.add(node(i), i, 0);
+        // The hint tries the node after the one found last: asking for the
+        // first node sends every other lookup through the index.
+        ASSERT_EQ(area_cursor.find_or_add_node(node(0)).address, node(0)) << i;
+    }
+    for (std::uint32_t i = count; i-- > 0;) {
+        ASSERT_EQ(area_cursor.find_or_add_node(node(i)).address, node(i));
+        area_cursor.find_or_add_node(node(0));
+    }
+    ASSERT_EQ(area.nodes.size(), count);
+    for (std::uint32_t i = 0; i < count; i += 997) {
+        EXPECT_EQ(tables.traffic(area.nodes[i]).msgs_out, i) << i;
+    }
+}
 
 TEST(TrafficTables, EachAddressIsBilledOnceOverAllAreas) {
     TrafficTables tables;

@@ -524,6 +524,48 @@ INSTANTIATE_TEST_SUITE_P(
         PercentageCase{{0, 0}, 0, ' ', "0.00"},
         PercentageCase{{Wide{UINT64_MAX} * 100, 99}, 0, ' ', "1844674407370955161500.99"}));
 
+// Digits are written from the right end of a field whose width comes from
+// the count of digits: every count's first and last value, and its
+// neighbours, against printf, in widths that pad, fit and overflow, the
+// widest padded in place and one wider.
+TEST(LineBuffer, DecimalMatchesPrintfAtEveryCountOfDigits) {
+    std::vector<std::uint64_t> values = {
+        0, 1, UINT32_MAX - 1, UINT32_MAX, std::uint64_t{UINT32_MAX} + 1, max64 - 1, max64};
+    for (std::uint64_t power = 1, k = 0; k < 20; ++k, power *= 10) {
+        for (const std::uint64_t v : {power - 1, power, power + 1, 2 * power - 1})
+            values.push_back(v);
+    }
+    for (const std::uint64_t v : values) {
+        for (const std::size_t width : {0u, 1u, 6u, 8u, 19u, 20u, 32u, 33u}) {
+            char expected[128];
+            std::snprintf(expected, sizeof expected, "%*llu|%0*llu|", static_cast<int>(width),
+                          static_cast<unsigned long long>(v), static_cast<int>(width),
+                          static_cast<unsigned long long>(v));
+            EXPECT_EQ(buffered([&](LineBuffer& line) {
+                          line.decimal(v, width);
+                          line.text("|");
+                          line.zero_padded(v, width);
+                          line.text("|");
+                      }),
+                      expected)
+                << v << " width " << width;
+        }
+    }
+}
+
+// Hundredths on both sides of 2^32, where the split into whole and
+// hundredths changes its arithmetic.
+TEST(LineBuffer, FixedMatchesPrintfAroundTwoToThe32Hundredths) {
+    for (const double v : {42949672.94, 42949672.95, 42949672.955, 42949672.96, 42949673.0,
+                           std::nextafter(42949672.95, 0.0), 4294967.295, 429496729.5}) {
+        for (const char pad : {' ', '0'}) {
+            EXPECT_EQ(buffered([&](LineBuffer& line) { write_fixed(line, v, 6, pad); }),
+                      printed_fixed(v, 6, pad))
+                << v;
+        }
+    }
+}
+
 // "%-Ns" of the address text, against printf's "%u:%u/%u" and "%u:%u/%u.%u".
 TEST(LineBuffer, AddressMatchesPrintfInAnyWidth) {
     for (const NodeAddress& a : {address(0, 0, 0), address(1, 2, 3, 4), address(2, 250, 100),

@@ -68,10 +68,20 @@ JSON_NODE_TOTAL_KEYS = ["address", "bytes_out", "msgs_out", "bytes_cost_percent"
                         "msgs_cost_percent"]
 JSON_BILL_KEYS = ["amount", "amount_minor", "decimals", "by", "excluded", "payers"]
 JSON_PAYER_KEYS = ["address", "percent", "amount", "amount_minor"]
-JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_TITLED_KEYS, JSON_TITLED_BILLED_KEYS,
-                JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS, JSON_STAT_FILE_DAMAGED_KEYS,
-                JSON_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS,
-                JSON_PAYER_KEYS]
+# With --history, where the history holds the period before: its label
+# before the areas, and each area's and NODE TOTALS row's change since it.
+JSON_REPORTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_TITLED_KEYS, JSON_TITLED_BILLED_KEYS]
+JSON_COMPARED_REPORTS = [keys[:keys.index("areas")] + ["previous_period"] +
+                         keys[keys.index("areas"):] for keys in JSON_REPORTS]
+JSON_COMPARED_AREA_KEYS = JSON_AREA_KEYS[:-1] + ["change"] + JSON_AREA_KEYS[-1:]
+JSON_COMPARED_NODE_TOTAL_KEYS = JSON_NODE_TOTAL_KEYS + ["change"]
+JSON_AREA_CHANGE_KEYS = ["bytes_in", "bytes_out", "msgs_in", "msgs_out"]
+JSON_SHARE_CHANGE_KEYS = ["bytes_cost_percent", "msgs_cost_percent"]
+JSON_OBJECTS = JSON_REPORTS + JSON_COMPARED_REPORTS + [
+    JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS, JSON_STAT_FILE_DAMAGED_KEYS,
+    JSON_AREA_KEYS, JSON_COMPARED_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS,
+    JSON_COMPARED_NODE_TOTAL_KEYS, JSON_AREA_CHANGE_KEYS, JSON_SHARE_CHANGE_KEYS,
+    JSON_BILL_KEYS, JSON_PAYER_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
               "msgs_out", "bytes_percent", "msgs_percent", "bytes_cost_percent",
               "msgs_cost_percent", "amount"]

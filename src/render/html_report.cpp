@@ -165,23 +165,22 @@ void HtmlReport::area_begins(const AreaFigures& area) {
 }
 
 void HtmlReport::area_change_rows(const std::optional<AreaChange>& change) {
-    line_.text("<tr><th scope=\"row\">In, change</th>");
-    if (change) {
-        change_cell(change->bytes_in);
-        change_cell(change->msgs_in);
-    } else {
-        line_.text(new_cell);
-        line_.text(new_cell);
-    }
-    line_.text("</tr>\n<tr><th scope=\"row\">Out, change</th>");
-    if (change) {
-        change_cell(change->bytes_out);
-        change_cell(change->msgs_out);
-    } else {
-        line_.text(new_cell);
-        line_.text(new_cell);
-    }
-    line_.text("</tr>\n");
+    const auto row = [&](std::string_view heading, SignedWide AreaChange::*bytes,
+                         SignedWide AreaChange::*msgs) {
+        line_.text("<tr><th scope=\"row\">");
+        line_.text(heading);
+        line_.text("</th>");
+        if (change) {
+            change_cell((*change).*bytes);
+            change_cell((*change).*msgs);
+        } else {
+            line_.text(new_cell);
+            line_.text(new_cell);
+        }
+        line_.text("</tr>\n");
+    };
+    row("In, change", &AreaChange::bytes_in, &AreaChange::msgs_in);
+    row("Out, change", &AreaChange::bytes_out, &AreaChange::msgs_out);
 }
 
 void HtmlReport::node_row(const NodeRowFigures& row) {

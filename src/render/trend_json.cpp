@@ -39,6 +39,24 @@ void amount(LineBuffer& line, const Amount& amount) {
     line.decimal(amount.units);
 }
 
+// An area's or a node's entries, one per period: null where it is absent.
+template <typename Point>
+void periods(LineBuffer& line, const std::vector<std::optional<Point>>& points,
+             void (*write)(LineBuffer&, const Point&)) {
+    line.text(", \"periods\": [");
+    JsonList list(line, "      ");
+    for (const std::optional<Point>& point : points) {
+        list.next();
+        if (point) {
+            write(line, *point);
+        } else {
+            line.text("null");
+        }
+    }
+    list.close("    ");
+    line.text("}");
+}
+
 void write_periods(LineBuffer& line, const TrendFigures& trend) {
     line.text("  \"periods\": [");
     JsonList list(line, "    ");
@@ -97,18 +115,7 @@ void write_areas(LineBuffer& line, const TrendFigures& trend, Charset charset) {
         areas.next();
         line.text("{\"name\": ");
         line.text(json_string(area.name, charset));
-        line.text(", \"periods\": [");
-        JsonList points(line, "      ");
-        for (const auto& point : area.points) {
-            points.next();
-            if (point) {
-                area_point(line, *point);
-            } else {
-                line.text("null");
-            }
-        }
-        points.close("    ");
-        line.text("}");
+        periods(line, area.points, area_point);
     }
     areas.close("  ");
 }
@@ -152,18 +159,8 @@ void write_nodes(LineBuffer& line, const TrendFigures& trend) {
         nodes.next();
         line.text("{\"address\": \"");
         line.address(node.address);
-        line.text("\", \"periods\": [");
-        JsonList points(line, "      ");
-        for (const auto& point : node.points) {
-            points.next();
-            if (point) {
-                node_point(line, *point);
-            } else {
-                line.text("null");
-            }
-        }
-        points.close("    ");
-        line.text("}");
+        line.text("\"");
+        periods(line, node.points, node_point);
     }
     nodes.close("  ");
 }

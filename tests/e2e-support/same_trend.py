@@ -255,12 +255,6 @@ def read_json(path):
     return trend
 
 
-def csv_text(cell):
-    """A name or label without the apostrophe that keeps a spreadsheet from
-    running it as a formula."""
-    return cell[1:] if cell[:1] == "'" and cell[1:2] in ("=", "+", "-", "@", "\t", "\r") else cell
-
-
 def read_csv(path):
     with open(path, encoding="utf-8", newline="") as f:
         records = list(csv.reader(f, strict=True))
@@ -281,9 +275,9 @@ def read_csv(path):
                     not (value == "" and field in CSV_MAY_BE_EMPTY.get(kind, ())):
                 raise Unreadable(f"{path}:{line}: field {field} of a {kind} record is {value!r}")
         if kind == "title":
-            trend.title = csv_text(record["period"])
+            trend.title = same_figures.csv_name(record["period"])
             continue
-        label = csv_text(record["period"])
+        label = same_figures.csv_name(record["period"])
         if kind == "period":
             labels.append(label)
             trend.periods.append((label, {"bytes_in": figure(record["bytes_in"]),
@@ -295,7 +289,7 @@ def read_csv(path):
         p = labels.index(label)
         if kind == "area":
             values = {k: figure(record[k]) for k in AREA_FIELDS}
-            areas.setdefault(csv_text(record["area"]), {})[p] = values
+            areas.setdefault(same_figures.csv_name(record["area"]), {})[p] = values
         else:
             values = {"bytes_cost": figure(record["bytes_cost_percent"]),
                       "msgs_cost": figure(record["msgs_cost_percent"]),

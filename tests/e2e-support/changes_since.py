@@ -102,10 +102,12 @@ def main(argv):
             problems += differences(argv[3], "area", page_areas,
                                     {html_report.shown_name(k): v for k, v in areas.items()})
             problems += differences(argv[3], "node", page_nodes, nodes)
-            since = f"Each change is since period {current['previous_period']}, recorded before this one."
+            since = (f"Each change is since period {current['previous_period']}, "
+                     "recorded before this one.")
             if since not in notes:
                 problems.append(f"{argv[3]}: no note {since!r} in {notes}")
-    except (same_figures.Unreadable, html_report.Unreadable, KeyError, TypeError, ValueError) as error:
+    except (same_figures.Unreadable, html_report.Unreadable, KeyError, TypeError,
+            ValueError) as error:
         problems = [f"unreadable report: {error}"]
     for problem in problems:
         print(problem)

@@ -344,7 +344,11 @@ def read_json_bill(path, bill):
             "payers": [(p["address"], p["percent"], p["amount"]) for p in bill["payers"]]}
 
 
-def read_csv(path):
+def csv_records(path, header, filled_fields, may_be_empty):
+    """The rows of a CSV table after its header, each as (line, {field:
+    value}), checked: the header, the number of fields, the record type
+    (the first field) and that each record fills its own fields only, those
+    of `may_be_empty` where it has a figure."""
     with open(path, "rb") as f:
         raw = f.read()
     try:
@@ -352,25 +356,31 @@ def read_csv(path):
     except UnicodeDecodeError as error:
         raise Unreadable(f"{path}: {error}") from error
     records = list(csv.reader(io.StringIO(text, newline=""), strict=True))
-    if not records or records[0] != CSV_HEADER:
+    if not records or records[0] != header:
         raise Unreadable(f"{path}: the header row is {records[:1]}")
-    report = Report()
-    report.node_sent = {}
-    area = None
     for line, values in enumerate(records[1:], start=2):
-        if len(values) != len(CSV_HEADER):
+        if len(values) != len(header):
             raise Unreadable(f"{path}:{line}: {len(values)} fields")
-        record = dict(zip(CSV_HEADER, values))
+        record = dict(zip(header, values))
         kind = record["record"]
-        if kind not in CSV_FILLED:
+        if kind not in filled_fields:
             raise Unreadable(f"{path}:{line}: record type {kind!r}")
         for field, value in record.items():
             if field == "record":
                 continue
-            filled = field in CSV_FILLED[kind]
-            optional = field in CSV_MAY_BE_EMPTY.get(kind, set())
+            filled = field in filled_fields[kind]
+            optional = field in may_be_empty.get(kind, set())
             if filled != (value != "") and not (optional and value == ""):
                 raise Unreadable(f"{path}:{line}: field {field} of a {kind} record is {value!r}")
+        yield line, record
+
+
+def read_csv(path):
+    report = Report()
+    report.node_sent = {}
+    area = None
+    for line, record in csv_records(path, CSV_HEADER, CSV_FILLED, CSV_MAY_BE_EMPTY):
+        kind = record["record"]
         value = {k: (v if v != "" else None) for k, v in record.items()}
         if kind == "title":
             if line != 2:

@@ -256,24 +256,10 @@ def read_json(path):
 
 
 def read_csv(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        records = list(csv.reader(f, strict=True))
-    if not records or records[0] != CSV_HEADER:
-        raise Unreadable(f"{path}: the header row is {records[:1]}")
     trend = Trend()
     labels, areas, nodes = [], {}, {}
-    for line, values in enumerate(records[1:], start=2):
-        if len(values) != len(CSV_HEADER):
-            raise Unreadable(f"{path}:{line}: {len(values)} fields")
-        record = dict(zip(CSV_HEADER, values))
+    for line, record in same_figures.csv_records(path, CSV_HEADER, CSV_FILLED, CSV_MAY_BE_EMPTY):
         kind = record["record"]
-        if kind not in CSV_FILLED:
-            raise Unreadable(f"{path}:{line}: record type {kind!r}")
-        for field, value in record.items():
-            filled = field in CSV_FILLED[kind]
-            if field != "record" and filled != (value != "") and \
-                    not (value == "" and field in CSV_MAY_BE_EMPTY.get(kind, ())):
-                raise Unreadable(f"{path}:{line}: field {field} of a {kind} record is {value!r}")
         if kind == "title":
             trend.title = same_figures.csv_name(record["period"])
             continue
@@ -333,7 +319,8 @@ def read_html(path):
     for section in page.all("section", "area"):
         name = section.one("span", "name").text()
         if section.attrs.get("data-area") != name:
-            raise Unreadable(f"{path}: area {name!r} with data-area {section.attrs.get('data-area')!r}")
+            raise Unreadable(f"{path}: area {name!r} with data-area "
+                             f"{section.attrs.get('data-area')!r}")
         points = [point(AREA_FIELDS, cells) for _, cells in rows_of(section.one("table"))]
         check_chart(path, section, points, ("bytes_in", "bytes_out"), " bytes")
         trend.areas.append((name, points))
@@ -376,7 +363,8 @@ def change_problems(trend, form):
                 if now[value] is None:
                     want = None
                 else:
-                    want = None if before is None or before[value] is None else now[value] - before[value]
+                    had = before is not None and before[value] is not None
+                    want = now[value] - before[value] if had else None
                 if now[change] != want:
                     problems.append(f"{form}: {what} in {trend.periods[p][0]}: {change} is "
                                     f"{now[change]}, not {want}")
@@ -417,7 +405,8 @@ def differences(text, other, form):
     problems = []
     for part in ("version", "title"):
         if getattr(text, part) != getattr(other, part):
-            problems.append(f"{form}: {part} {getattr(other, part)!r}, text {getattr(text, part)!r}")
+            problems.append(f"{form}: {part} {getattr(other, part)!r}, "
+                            f"text {getattr(text, part)!r}")
     if form != "csv" and other.fewer != text.fewer:
         problems.append(f"{form}: fewer periods {other.fewer}, text {text.fewer}")
     labels = [label for label, _ in text.periods]
@@ -427,7 +416,8 @@ def differences(text, other, form):
     for (label, mine), (_, theirs) in zip(text.periods, other.periods):
         if mine != theirs:
             problems.append(f"{form}: period {label}: {theirs}, text {mine}")
-    for what, mine, theirs in (("area", text.areas, other.areas), ("node", text.nodes, other.nodes)):
+    for what, mine, theirs in (("area", text.areas, other.areas),
+                               ("node", text.nodes, other.nodes)):
         names, their_names = [n for n, _ in mine], [n for n, _ in theirs]
         if their_names != names:
             first = next((i for i, (a, b) in enumerate(zip(names, their_names)) if a != b),
@@ -439,7 +429,8 @@ def differences(text, other, form):
         for (name, points), (_, their_points) in zip(mine, theirs):
             for label, point, their_point in zip(labels, points, their_points):
                 if point != their_point:
-                    problems.append(f"{form}: {what} {name} in {label}: {their_point}, text {point}")
+                    problems.append(f"{form}: {what} {name} in {label}: {their_point}, "
+                                    f"text {point}")
     return problems
 
 
@@ -464,8 +455,9 @@ def main(argv):
         # The page shows a character HTML forbids as U+FFFD.
         text.areas = [(html_report.shown_name(name), points) for name, points in text.areas]
         problems += differences(text, forms["html"], "html")
-    except (Unreadable, html_report.Unreadable, csv.Error, json.JSONDecodeError, KeyError,
-            TypeError, ValueError, AttributeError, IndexError) as error:
+    except (Unreadable, same_figures.Unreadable, html_report.Unreadable, csv.Error,
+            json.JSONDecodeError, KeyError, TypeError, ValueError, AttributeError,
+            IndexError) as error:
         problems = [f"unreadable trend: {error}"]
     for problem in problems:
         print(problem)

@@ -105,6 +105,13 @@ for format in text csv; do
         --period=2026-W52 --format=$format --bill=120.00 w51.cfg
 done
 
+# A history that holds no period before: the reports are as without one.
+for format in json html; do
+    tarnwick --quiet --format=$format --bill=120.00 w51.cfg >"plain.$format"
+    check_run "first_period_$format" 0 "plain.$format" "" --quiet --history="first_$format.db" \
+        --format=$format --bill=120.00 w51.cfg
+done
+
 # The trend of the last three periods in each form, the first of them
 # without changes; and of more periods than are recorded.
 for format in text json csv html; do
@@ -147,6 +154,12 @@ status=$?
 : >empty.db
 check_run trend_empty_file 1 - "tarnwick: cannot make the trend: 'empty.db': it holds no history yet" \
     --quiet --history=empty.db --trend=3
+if [ -w /dev/full ] && [ "${TARNWICK_TARGET:-}" != windows ]; then
+    tarnwick --quiet --history=hub.db --trend=3 --format=html >/dev/full 2>err
+    status=$?
+    [ "$status" = 1 ] && [ "$(tr -d '\r' <err)" = " ! Error writing report to standard output!" ] ||
+        fail "trend_output_full: status $status, $(cat err)"
+fi
 # A history made by a run that could not name its period holds none.
 echo "statfile week/none.sta" >none.cfg
 tarnwick --quiet --history=made.db none.cfg >/dev/null 2>&1

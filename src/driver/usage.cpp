@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/settings.hpp"
+#include "driver/history_options.hpp"
 #include "driver/post_options.hpp"
 #include "tool/finding_kinds.hpp"
 #include "tool/version.hpp"
@@ -71,11 +72,8 @@ constexpr char usage_after_posting[] =
     "  --repost         with --packet: post a period posted before once more\n"
     "  --reprint=LABEL  write the report of a recorded period from the history\n"
     "                   alone, in --format; the bill, --title, --charset and /f\n"
-    "                   as recorded unless given\n"
-    "  --trend=N        write the last N recorded periods (1 to 520), oldest first,\n"
-    "                   in --format: each area's bytes and messages, each node's\n"
-    "                   %Bytes, % Msgs and bill, with the change from the period\n"
-    "                   before\n"
+    "                   as recorded unless given\n";
+constexpr char usage_after_trend[] =
     "  --quiet          keep the console to what needs attention: no banner,\n"
     "                   settings, progress or closing line, only the problems\n"
     "  --check          check the configuration and every statistics file it\n"
@@ -130,6 +128,16 @@ std::string posting_default_lines() {
            std::to_string(default_part_size) + ")\n";
 }
 
+// The line of --trend, with the most periods a trend takes.
+std::string trend_lines() {
+    return "  --trend=N        write the last N recorded periods (1 to " +
+           std::to_string(most_trend_periods) +
+           "), oldest first,\n"
+           "                   in --format: each area's bytes and messages, each node's\n"
+           "                   %Bytes, % Msgs and bill, with the change from the period\n"
+           "                   before\n";
+}
+
 // One line a kind that counts for --strict: its name in a column, then
 // what it means.
 std::string doubt_cause_lines() {
@@ -147,7 +155,8 @@ std::string doubt_cause_lines() {
 
 std::string usage_text() {
     return usage_head + std::string(default_config_name) + usage_tail + posting_default_lines() +
-           usage_after_posting + doubt_cause_lines() + usage_end;
+           usage_after_posting + trend_lines() + usage_after_trend + doubt_cause_lines() +
+           usage_end;
 }
 
 std::string version_text() {

@@ -69,6 +69,26 @@ function(tarnwick_write_copyright output)
     "Copyright: 2026 the Tarnwick developers\n"
     "License: Expat\n"
     "${licence_text}")
+  # A build from the SQLite amalgamation (the cross builds) links SQLite into
+  # the programs, and so carries it: it is in the public domain.
+  if(TARNWICK_SQLITE_AMALGAMATION)
+    file(STRINGS ${TARNWICK_SQLITE_AMALGAMATION}/sqlite3.h version_line
+      REGEX "^#define SQLITE_VERSION +\"[0-9.]+\"")
+    string(REGEX MATCH "[0-9][0-9.]*" sqlite_version "${version_line}")
+    file(APPEND ${output}
+      "\n"
+      "Files: sqlite3.c sqlite3.h\n"
+      "Copyright: D. Richard Hipp <drh@hwaci.com>\n"
+      "Comment: SQLite ${sqlite_version}, from its amalgamation, is linked into the\n"
+      " programs; it keeps the history.\n"
+      "License: public-domain\n"
+      " The author disclaims copyright to this source code.  In place of\n"
+      " a legal notice, here is a blessing:\n"
+      " .\n"
+      "    May you do good and not evil.\n"
+      "    May you find forgiveness for yourself and forgive others.\n"
+      "    May you share freely, never taking more than you give.\n")
+  endif()
 endfunction()
 
 # The RFC 5322 date Debian changelogs use, for midnight UTC of YYYY-MM-DD.

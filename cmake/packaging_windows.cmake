@@ -1,6 +1,6 @@
 # The Windows zip, tarnwick-1.05-win64.zip: one folder with both programs,
-# the README, the manual as HTML, the file format and the example hub, ready
-# to run where it is unpacked.
+# the README, the licences, the manual as HTML, the file format and the
+# example hub, ready to run where it is unpacked.
 find_program(TARNWICK_GROFF groff)
 if(NOT TARNWICK_GROFF)
   message(FATAL_ERROR "The Windows zip carries the manual as HTML: apt-get install groff")
@@ -29,7 +29,9 @@ add_custom_command(OUTPUT ${report}
 add_custom_target(tarnwick_zip_files ALL DEPENDS ${zip_docs} ${report})
 
 install(TARGETS tarnwick tarnwick-dump RUNTIME DESTINATION .)
-install(FILES README.md DESTINATION .)
+# The licences, Tarnwick's and that of the SQLite linked into the programs,
+# as the Debian package's copyright file gives them.
+install(FILES README.md ${tarnwick_package_dir}/copyright DESTINATION .)
 install(FILES ${zip_docs} docs/stat-file-format.md DESTINATION docs)
 install(DIRECTORY examples/ DESTINATION examples
   PATTERN "make_week.cpp" EXCLUDE

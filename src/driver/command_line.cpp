@@ -128,6 +128,8 @@ constexpr std::array options_with_values = {
                     [](std::string_view value, CommandLine& line) {
                         return parse_reprint(value, line.history);
                     }},
+    OptionWithValue{"--trend", [](std::string_view value,
+                                  CommandLine& line) { return parse_trend(value, line.history); }},
 };
 
 // An option as written: its name, and the value joined to it after '='

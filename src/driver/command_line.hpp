@@ -44,12 +44,12 @@ struct CommandLine {
 /// -C DIR, -CDIR), --quiet, --check, --strict, --bill=AMOUNT, --bill-by=bytes|msgs,
 /// --bill-exclude=ADDRESS, --title=TEXT, --packet=DIR, --post=AREA, --from=ADDRESS,
 /// --from-name=NAME, --origin=TEXT, --part-size=BYTES, --bill-netmail, --nodelist=FILE,
-/// --history=FILE, --period=LABEL, --replace, --repost, --reprint=LABEL, --help, --version; an
-/// option that takes a value takes the next argument when no "=VALUE" is joined to it. A first
-/// argument of exactly "-h" asks for the usage text. The other arguments, in order, are the
-/// positionals: a first "/f" (any case) hides the next one; otherwise the first names the
-/// configuration and a second "/f" sets the switch. Later positionals are ignored, and listed in
-/// `ignored_arguments` unless they are a "/f".
+/// --history=FILE, --period=LABEL, --replace, --repost, --reprint=LABEL, --trend=N, --help,
+/// --version; an option that takes a value takes the next argument when no "=VALUE" is joined
+/// to it. A first argument of exactly "-h" asks for the usage text. The other arguments, in
+/// order, are the positionals: a first "/f" (any case) hides the next one; otherwise the first
+/// names the configuration and a second "/f" sets the switch. Later positionals are ignored, and
+/// listed in `ignored_arguments` unless they are a "/f".
 CommandLine parse_command_line(std::span<const char* const> args);
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,12 +9,16 @@ namespace tarnwick {
 
 struct CommandLine;
 
+/// The most periods a trend takes: ten years of weeks.
+inline constexpr std::size_t most_trend_periods = 520;
+
 /// The options that keep the report in a history: --history=FILE,
-/// --period=LABEL, --replace, --repost and --reprint=LABEL.
+/// --period=LABEL, --replace, --repost, --reprint=LABEL and --trend=N.
 struct HistoryOptions {
     std::optional<std::string> file;     ///< --history: the SQLite file
     std::optional<std::string> period;   ///< --period; none: the newest file's ISO week
     std::optional<std::string> reprint;  ///< --reprint: the period to print again
+    std::optional<std::size_t> trend;    ///< --trend: how many of the last periods
     bool replace = false;                ///< record a period already recorded anew
     bool repost = false;                 ///< post a period already posted again
     const char* detail = nullptr;        ///< the first option given that needs --history
@@ -24,6 +29,7 @@ struct HistoryOptions {
 std::string parse_history_file(std::string_view text, HistoryOptions& options);
 std::string parse_period(std::string_view text, HistoryOptions& options);
 std::string parse_reprint(std::string_view text, HistoryOptions& options);
+std::string parse_trend(std::string_view text, HistoryOptions& options);
 void ask_replace(HistoryOptions& options);
 void ask_repost(HistoryOptions& options);
 

@@ -21,7 +21,7 @@ std::int64_t seconds_now() {
 }
 
 // The modification time of the newest statistics file that was opened.
-std::optional<std::int64_t> newest_stat_file_time(const StatFileOutcomes& files) {
+std::optional<std::int64_t> newest_stat_file_time(std::span<const StatFileOutcome> files) {
     std::optional<std::int64_t> newest;
     for (const StatFileOutcome& file : files) {
         std::error_code error;
@@ -43,18 +43,45 @@ std::string already_recorded(const PeriodStamp& stamp, const std::string& path) 
 
 }  // namespace
 
+bool shows_change(ReportFormat format) {
+    return format == ReportFormat::json || format == ReportFormat::html;
+}
+
+ReportSink& HistoryRecording::keeping(ReportSink& report) {
+    if (!shows_change(line_.format)) return kept_.emplace(report);
+    compared_.emplace(report,
+                      [this](const ReportOpening& opening) { return previous_period(opening); });
+    return kept_.emplace(*compared_);
+}
+
+void HistoryRecording::name_period(std::span<const StatFileOutcome> stat_files) {
+    if (named_) return;
+    named_ = true;
+    newest_ = newest_stat_file_time(stat_files);
+    if (line_.history.period) {
+        label_ = *line_.history.period;
+    } else if (newest_) {
+        label_ = iso_week_label(*newest_);
+    }
+}
+
+// Read before the period is recorded, in a connection of its own that
+// writes nothing: a history not made yet, or one that cannot be read, has
+// no period before, and its recording says why.
+std::optional<PastPeriod> HistoryRecording::previous_period(const ReportOpening& opening) {
+    name_period(opening.stat_files);
+    if (label_.empty()) return std::nullopt;
+    HistoryFile file(*line_.history.file, HistoryAccess{false});
+    return file.period_before(label_);
+}
+
 std::optional<std::string> HistoryRecording::open(const PassSummary& pass) {
     if (file_) {
         if (file_->usable()) return std::nullopt;
         return file_->problem() + "; the history is as it was";
     }
     const HistoryOptions& options = line_.history;
-    newest_ = newest_stat_file_time(pass.stat_files);
-    if (options.period) {
-        label_ = *options.period;
-    } else if (newest_) {
-        label_ = iso_week_label(*newest_);
-    }
+    name_period(pass.stat_files);
     file_.emplace(*options.file, HistoryAccess{true});
     const auto file_problem = [this] { return file_->problem() + "; the history is as it was"; };
     if (label_.empty()) {
@@ -149,8 +176,16 @@ int run_reprint(const CommandLine& line, std::FILE* out, const Console& console)
     const BillRequest* bill = line.bill.asked ? &line.bill.request
                               : period->bill  ? &*period->bill
                                               : nullptr;
+    // The changes since the period recorded before it, as the run that
+    // recorded it showed them.
+    std::optional<ChangeSince> compared;
+    if (shows_change(line.format)) {
+        compared.emplace(
+            *report, [&](const ReportOpening&) { return file.period_before(period->stamp.label); });
+    }
     report->start();
-    compute_report(*period->tables, period->settings, period->stat_files, *report, bill);
+    compute_report(*period->tables, period->settings, period->stat_files,
+                   compared ? static_cast<ReportSink&>(*compared) : *report, bill);
     if (!output_arrived(out)) {
         console.problem(" ! Error writing report to standard output!\n\r");
         return 1;

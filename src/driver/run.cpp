@@ -13,6 +13,7 @@
 #include "driver/packet_post.hpp"
 #include "driver/run_findings.hpp"
 #include "driver/sysop_names.hpp"
+#include "driver/trend_run.hpp"
 #include "driver/usage.hpp"
 #include "pass/report_pass.hpp"
 #include "render/renderer.hpp"
@@ -140,6 +141,7 @@ int run_unguarded(std::span<const char* const> args, std::FILE* out, std::FILE* 
     }
     if (command_line.check) return run_check(command_line, console_stream);
     if (command_line.history.reprint) return run_reprint(command_line, out, console);
+    if (command_line.history.trend) return run_trend(command_line, out, console);
     return run_report(command_line, out, console, post ? &*post : nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/settings.hpp"
+#include "driver/history_options.hpp"
 #include "driver/post_options.hpp"
 #include "tool/finding_kinds.hpp"
 #include "tool/version.hpp"
@@ -62,14 +63,17 @@ constexpr char usage_tail[] =
 constexpr char usage_after_posting[] =
     "  --history=FILE   record the report's period in FILE, an SQLite history made\n"
     "                   on first use, after the report: what it was made from, the\n"
-    "                   bill and the packet; a period is recorded once\n"
+    "                   bill and the packet; a period is recorded once. A JSON or\n"
+    "                   HTML report shows each area's and node's change since the\n"
+    "                   period recorded before\n"
     "  --period=LABEL   the period's name, 1 to 32 printable characters (default:\n"
     "                   the ISO week of the newest statistics file, as 2026-W51)\n"
     "  --replace        record a period the history has already anew\n"
     "  --repost         with --packet: post a period posted before once more\n"
     "  --reprint=LABEL  write the report of a recorded period from the history\n"
     "                   alone, in --format; the bill, --title, --charset and /f\n"
-    "                   as recorded unless given\n"
+    "                   as recorded unless given\n";
+constexpr char usage_after_trend[] =
     "  --quiet          keep the console to what needs attention: no banner,\n"
     "                   settings, progress or closing line, only the problems\n"
     "  --check          check the configuration and every statistics file it\n"
@@ -103,9 +107,9 @@ constexpr char usage_end[] =
     "not be opened; 1 when an option is not understood, when the -C folder\n"
     "cannot be entered, when the configuration file cannot be opened or names\n"
     "no statistics file, when memory runs out, when standard output cannot\n"
-    "be written, or when the history cannot take the period; with --strict, 2\n"
-    "when the report was written but is incomplete or doubtful. With --check:\n"
-    "0 when nothing needs attention, 1 otherwise.\n"
+    "be written, or when the history cannot take the period or be read; with\n"
+    "--strict, 2 when the report was written but is incomplete or doubtful.\n"
+    "With --check: 0 when nothing needs attention, 1 otherwise.\n"
     "\n"
     "Full manual, with the JSON and CSV layouts: man tarnwick\n";
 
@@ -122,6 +126,16 @@ std::string posting_default_lines() {
            "), NODE TOTALS and the bill in\n"
            "                   the first, areas whole where they fit (default: " +
            std::to_string(default_part_size) + ")\n";
+}
+
+// The line of --trend, with the most periods a trend takes.
+std::string trend_lines() {
+    return "  --trend=N        write the last N recorded periods (1 to " +
+           std::to_string(most_trend_periods) +
+           "), oldest first,\n"
+           "                   in --format: each area's bytes and messages, each node's\n"
+           "                   %Bytes, % Msgs and bill, with the change from the period\n"
+           "                   before\n";
 }
 
 // One line a kind that counts for --strict: its name in a column, then
@@ -141,7 +155,8 @@ std::string doubt_cause_lines() {
 
 std::string usage_text() {
     return usage_head + std::string(default_config_name) + usage_tail + posting_default_lines() +
-           usage_after_posting + doubt_cause_lines() + usage_end;
+           usage_after_posting + trend_lines() + usage_after_trend + doubt_cause_lines() +
+           usage_end;
 }
 
 std::string version_text() {

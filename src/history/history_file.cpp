@@ -159,6 +159,41 @@ void HistoryFile::abandon() {
     }
 }
 
+template <typename Read>
+auto HistoryFile::reading(Read read) -> std::optional<decltype(read())> {
+    if (!usable()) return std::nullopt;
+    try {
+        connection_->execute("BEGIN");
+        auto result = read();
+        connection_->execute("COMMIT");
+        return result;
+    } catch (const SqliteFailure& failure) {
+        fail(failure.what());
+        try {
+            connection_->execute("ROLLBACK");
+        } catch (const SqliteFailure&) {
+            // A failed read leaves nothing to undo.
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordedTrend> HistoryFile::last_periods(std::size_t count) {
+    std::optional<RecordedTrend> trend =
+        reading([&] { return read_last_periods(*connection_, count); });
+    if (trend && trend->periods.empty()) {
+        fail("no period is recorded there");
+        return std::nullopt;
+    }
+    return trend;
+}
+
+std::optional<PastPeriod> HistoryFile::period_before(std::string_view label) {
+    std::optional<std::optional<PastPeriod>> period =
+        reading([&] { return read_period_before(*connection_, label); });
+    return period ? *period : std::nullopt;
+}
+
 std::optional<RecordedPeriod> HistoryFile::read(std::string_view label) {
     if (!usable()) return std::nullopt;
     try {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/past_period_reader.hpp"
 #include "history/period_record.hpp"
 
 namespace tarnwick {
@@ -58,7 +59,20 @@ class HistoryFile {
     /// problem, when it is not there or cannot be read.
     std::optional<RecordedPeriod> read(std::string_view label);
 
+    /// The last `count` periods recorded, for a trend; nothing, with the
+    /// problem, when none is recorded or they cannot be read.
+    std::optional<RecordedTrend> last_periods(std::size_t count);
+    /// The figures of the period recorded before the one of `label` (the
+    /// last one when none has that label), which a report's changes are
+    /// since; nothing when there is none or it cannot be read.
+    std::optional<PastPeriod> period_before(std::string_view label);
+
   private:
+    /// Runs `read` in one read transaction, so that what it reads is what
+    /// one recording left; on a failure, nothing, with the problem.
+    template <typename Read>
+    auto reading(Read read) -> std::optional<decltype(read())>;
+
     void open(const HistoryAccess& access);
     void fail(const std::string& why);
 

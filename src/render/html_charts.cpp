@@ -4,17 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "render/change_figures.hpp"
 #include "render/escape.hpp"
+#include "render/svg_pieces.hpp"
 
 namespace tarnwick {
 namespace {
 
-// Both charts are drawn in a box this wide, in the SVG's own units; the page
-// scales it to the column. Labels are sized so that the longest one, an
-// address of 23 characters or a name of 30, stays inside at any scale.
-constexpr double chart_width = 360.0;
-constexpr double margin = 8.0;
-constexpr double legend_height = 26.0;
+// Labels are sized so that the longest one, an address of 23 characters
+// or a name of 30, stays inside the chart at any scale.
+constexpr double margin = chart_margin;
 
 // Node chart: a row per node, its address over a bytes bar and a messages
 // bar, each followed by its percentage, for which `value_room` is kept.
@@ -27,87 +26,13 @@ constexpr double value_room = 60.0;
 constexpr double area_row_height = 42.0;
 constexpr double area_bar_height = 14.0;
 
-// The font sizes of the labels and of the figures, in the SVG's units.
-constexpr double label_size = 14.0;
-constexpr double value_size = 12.0;
 constexpr double label_gap = 6.0;
-
-// A character's advance in ems, on the wide side of the sans-serif faces a
-// page meets (DejaVu Sans among the widest), so that a label reckoned to fit
-// does fit: the chart cannot measure its text, having no script.
-double advance_em(char32_t c) {
-    constexpr std::u32string_view widest = U"%@MWmw";
-    constexpr std::u32string_view narrow = U" !'(),./:;I[]`fijlrt|";
-    if (c >= 0x80 || widest.find(c) != std::u32string_view::npos) return 1.0;
-    if (narrow.find(c) != std::u32string_view::npos) return 0.42;
-    if (c >= 'A' && c <= 'Z') return 0.8;
-    return 0.65;
-}
-
-double text_width(std::u32string_view text, double size) {
-    double ems = 0.0;
-    for (const char32_t c : text) ems += advance_em(c);
-    return ems * size;
-}
 
 // "N" with a unit in words: "1 area", "2 areas".
 void count_of(LineBuffer& line, std::uint64_t count, std::string_view one, std::string_view many) {
     line.decimal(count);
     line.text(" ");
     line.text(count == 1 ? one : many);
-}
-
-void attribute(LineBuffer& line, std::string_view name, double value) {
-    line.text(" ");
-    line.text(name);
-    line.text("=\"");
-    line.fixed(value);
-    line.text("\"");
-}
-
-void rect(LineBuffer& line, std::string_view css_class, double x, double y, double width,
-          double height) {
-    line.text("<rect class=\"");
-    line.text(css_class);
-    line.text("\"");
-    attribute(line, "x", x);
-    attribute(line, "y", y);
-    attribute(line, "width", width);
-    attribute(line, "height", height);
-    line.text("/>");
-}
-
-/// Opens a <text>; the caller writes its content and "</text>".
-void text_at(LineBuffer& line, std::string_view css_class, double x, double y) {
-    line.text("<text class=\"");
-    line.text(css_class);
-    line.text("\"");
-    attribute(line, "x", x);
-    attribute(line, "y", y);
-    line.text(">");
-}
-
-void svg_begins(LineBuffer& line, std::string_view id, std::string_view heading, double height) {
-    line.text("<figure class=\"chart panel\">\n<h3>");
-    line.text(heading);
-    line.text("</h3>\n<svg role=\"img\" aria-labelledby=\"");
-    line.text(id);
-    line.text("-title ");
-    line.text(id);
-    line.text("-desc\" viewBox=\"0 0 ");
-    line.fixed(chart_width);
-    line.text(" ");
-    line.fixed(height);
-    line.text("\">\n<title id=\"");
-    line.text(id);
-    line.text("-title\">");
-}
-
-void legend_item(LineBuffer& line, std::string_view css_class, double x, std::string_view what) {
-    rect(line, css_class, x, 8.0, 12.0, 12.0);
-    text_at(line, "legend", x + 17.0, 18.5);
-    line.text(what);
-    line.text("</text>");
 }
 
 /// The percentage after a bar of `width`.
@@ -165,12 +90,6 @@ void area_figures(LineBuffer& line, Wide bytes_in, const std::optional<Percentag
     }
 }
 
-std::size_t digit_count(Wide value) {
-    std::size_t count = 1;
-    for (; value >= 10; value /= 10) ++count;
-    return count;
-}
-
 // How wide the figure beside an area's name is: its share, or with no share
 // its bytes. Every character of it is as wide as a digit at most, a thin
 // space far less.
@@ -200,15 +119,12 @@ void area_value(LineBuffer& line, double top, Wide bytes_in,
 // SVG <title>), which stands first in the group.
 void area_label(LineBuffer& line, const ChartedArea& area, Charset charset, double top,
                 double room) {
-    std::u32string name = code_points(area.name, charset);
-    const bool cut = text_width(name, label_size) > room;
+    bool cut = false;
+    const std::u32string name = fitted(code_points(area.name, charset), label_size, room, cut);
     if (cut) {
         line.text("<title>");
         line.text(html_text(area.name, charset));
         line.text("</title>");
-        const double ellipsis = advance_em(U'\u2026') * label_size;
-        while (!name.empty() && text_width(name, label_size) + ellipsis > room) name.pop_back();
-        name += U'\u2026';
     }
     text_at(line, "label", margin, top + 15.0);
     line.text(html_text(name));

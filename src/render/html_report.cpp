@@ -1,19 +1,12 @@
 #include "render/html_report.hpp"
 
+#include "render/change_figures.hpp"
 #include "render/escape.hpp"
-#include "render/html_style.hpp"
+#include "render/html_page.hpp"
 #include "tool/version.hpp"
 
 namespace tarnwick {
 namespace {
-
-// The page loads nothing: no script, no font, no image, no frame.
-constexpr std::string_view head_begins =
-    "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-    "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">\n"
-    "<meta name=\"color-scheme\" content=\"light dark\">\n";
 
 // The cost columns, the ones a downlink reads, come right after Node, so
 // that on a narrow screen they stay in view while the others scroll.
@@ -27,7 +20,14 @@ constexpr std::string_view node_columns =
 constexpr std::string_view node_total_columns =
     "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% Bytes</th>"
     "<th scope=\"col\" class=\"num cost\">% Msgs</th><th scope=\"col\" class=\"num\">Bytes out</th>"
-    "<th scope=\"col\" class=\"num\">Msgs out</th></tr></thead>\n<tbody>\n";
+    "<th scope=\"col\" class=\"num\">Msgs out</th>";
+constexpr std::string_view node_total_change_columns =
+    "<th scope=\"col\" class=\"num\">Change % Bytes</th>"
+    "<th scope=\"col\" class=\"num\">Change % Msgs</th>";
+constexpr std::string_view columns_end = "</tr></thead>\n<tbody>\n";
+
+// What an area or a node the period before did not have shows for its change.
+constexpr std::string_view new_cell = "<td class=\"num\">new</td>";
 
 constexpr std::string_view bill_columns =
     "<thead><tr><th scope=\"col\">Node</th><th scope=\"col\" class=\"num cost\">% Bill</th>"
@@ -64,27 +64,25 @@ void HtmlReport::percent_cell(const std::optional<Percentage>& value) {
     }
 }
 
+void HtmlReport::change_cell(SignedWide change) {
+    line_.text("<td class=\"num\">");
+    signed_count(line_, change, true, thin_space);
+    line_.text("</td>");
+}
+
+void HtmlReport::change_cell(std::int64_t hundredths_change) {
+    line_.text("<td class=\"num\">");
+    hundredths(line_, hundredths_change, true);
+    line_.text("</td>");
+}
+
 void HtmlReport::cost_cell(double value) {
     line_.text("<td class=\"num cost\">");
     line_.fixed(value);
     line_.text("%</td>");
 }
 
-void HtmlReport::start() {
-    line_.text(head_begins);
-    line_.text("<meta name=\"generator\" content=\"Tarnwick ");
-    line_.text(program_version);
-    line_.text("\">\n<title>");
-    if (!title().empty()) {
-        line_.text(html_text(title(), Charset::utf8));
-        line_.text(": ");
-    }
-    line_.text("Tarnwick v");
-    line_.text(program_version);
-    line_.text(" EchoMail Flow Report</title>\n<style>");
-    line_.text(html_style_sheet);
-    line_.text("</style>\n</head>\n<body>\n<main>\n");
-}
+void HtmlReport::start() { write_page_head(line_, "EchoMail Flow Report", title()); }
 
 void HtmlReport::report_begins(const ReportOpening& opening) {
     line_.text("<header class=\"opening\">\n<h1>EchoMail Flow Report");
@@ -95,8 +93,15 @@ void HtmlReport::report_begins(const ReportOpening& opening) {
     }
     line_.text("</h1>\n<p class=\"made-by\">Tarnwick v");
     line_.text(program_version);
+    line_.text("</p>\n");
+    if (opening.previous_period) {
+        comparing_ = true;
+        line_.text("<p class=\"note\">Each change is since period ");
+        line_.text(html_text(*opening.previous_period, Charset::utf8));
+        line_.text(", recorded before this one.</p>\n");
+    }
     line_.text(
-        "</p>\n<div class=\"grid\">\n<section class=\"panel\" aria-labelledby=\"files\">"
+        "<div class=\"grid\">\n<section class=\"panel\" aria-labelledby=\"files\">"
         "<h2 id=\"files\">Statistics files</h2>\n<ul class=\"stat-files\">\n");
     for (const StatFileOutcome& file : opening.stat_files) {
         line_.text(file.read_whole() ? "<li>" : "<li class=\"missing\">");
@@ -148,13 +153,34 @@ void HtmlReport::area_begins(const AreaFigures& area) {
     line_.text("</tr>\n<tr><th scope=\"row\">Out</th>");
     count_cell(area.bytes_out);
     count_cell(area.msgs_out);
-    line_.text("</tr>\n</tbody></table></div>\n");
+    line_.text("</tr>\n");
+    if (comparing_) area_change_rows(area.change);
+    line_.text("</tbody></table></div>\n");
     if (!area.has_node_table) {
         line_.text("<p class=\"none\">No outbound traffic for specified nodes.</p>\n");
         return;
     }
     line_.text("<div class=\"table-wrap\"><table class=\"nodes\">");
     line_.text(node_columns);
+}
+
+void HtmlReport::area_change_rows(const std::optional<AreaChange>& change) {
+    const auto row = [&](std::string_view heading, SignedWide AreaChange::*bytes,
+                         SignedWide AreaChange::*msgs) {
+        line_.text("<tr><th scope=\"row\">");
+        line_.text(heading);
+        line_.text("</th>");
+        if (change) {
+            change_cell((*change).*bytes);
+            change_cell((*change).*msgs);
+        } else {
+            line_.text(new_cell);
+            line_.text(new_cell);
+        }
+        line_.text("</tr>\n");
+    };
+    row("In, change", &AreaChange::bytes_in, &AreaChange::msgs_in);
+    row("Out, change", &AreaChange::bytes_out, &AreaChange::msgs_out);
 }
 
 void HtmlReport::node_row(const NodeRowFigures& row) {
@@ -194,6 +220,8 @@ void HtmlReport::node_totals_begin() {
         "over all areas, and what it was sent.</p>\n"
         "<div class=\"table-wrap\"><table class=\"node-totals\">");
     line_.text(node_total_columns);
+    if (comparing_) line_.text(node_total_change_columns);
+    line_.text(columns_end);
     node_totals_open_ = true;
 }
 
@@ -203,6 +231,13 @@ void HtmlReport::node_total(const NodeTotalFigures& total) {
     cost_cell(total.msgs_cost);
     count_cell(total.bytes_out);
     count_cell(total.msgs_out);
+    if (comparing_ && total.change) {
+        change_cell(total.change->bytes_cost);
+        change_cell(total.change->msgs_cost);
+    } else if (comparing_) {
+        line_.text(new_cell);
+        line_.text(new_cell);
+    }
     line_.text("</tr>\n");
     nodes_.push_back({total.address, total.bytes_cost, total.msgs_cost});
 }
@@ -264,7 +299,8 @@ void HtmlReport::report_ends() {
         write_node_chart(line_, nodes_);
     }
     write_area_chart(line_, areas_);
-    line_.text("</div>\n</section>\n</main>\n</body>\n</html>\n");
+    line_.text("</div>\n</section>\n");
+    line_.text(page_end);
     line_.flush();
 }
 

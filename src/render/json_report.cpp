@@ -1,6 +1,7 @@
 #include "render/json_report.hpp"
 
 #include "format/stat_damage.hpp"
+#include "render/change_figures.hpp"
 #include "render/escape.hpp"
 #include "tool/version.hpp"
 
@@ -32,6 +33,24 @@ void JsonReport::share(const std::optional<Percentage>& share) {
     } else {
         line_.text("null");
     }
+}
+
+// What an area's counts did since the period before; null for an area
+// that period did not have.
+void JsonReport::area_change(const std::optional<AreaChange>& change) {
+    if (!change) {
+        line_.text("null");
+        return;
+    }
+    line_.text("{\"bytes_in\": ");
+    signed_count(line_, change->bytes_in, false);
+    line_.text(", \"bytes_out\": ");
+    signed_count(line_, change->bytes_out, false);
+    line_.text(", \"msgs_in\": ");
+    signed_count(line_, change->msgs_in, false);
+    line_.text(", \"msgs_out\": ");
+    signed_count(line_, change->msgs_out, false);
+    line_.text("}");
 }
 
 // Address texts need no escaping: digits and ":/.".
@@ -73,6 +92,11 @@ void JsonReport::report_begins(const ReportOpening& opening) {
     line_.decimal(opening.total_bytes_in);
     line_.text(",\n  \"total_msgs_in\": ");
     line_.decimal(opening.total_msgs_in);
+    if (opening.previous_period) {
+        line_.text(",\n  \"previous_period\": ");
+        line_.text(json_string(*opening.previous_period, Charset::utf8));
+        comparing_ = true;
+    }
     line_.text(",\n  \"areas\": [");
     first_item_ = true;
 }
@@ -95,6 +119,10 @@ void JsonReport::area_begins(const AreaFigures& area) {
     share(area.bytes_in_share);
     line_.text(", \"msgs_in_percent\": ");
     share(area.msgs_in_share);
+    if (comparing_) {
+        line_.text(",\n      \"change\": ");
+        area_change(area.change);
+    }
     line_.text(",\n      \"nodes\": [");
     first_item_ = true;
 }
@@ -140,6 +168,18 @@ void JsonReport::node_total(const NodeTotalFigures& total) {
     line_.fixed(total.bytes_cost);
     line_.text(", \"msgs_cost_percent\": ");
     line_.fixed(total.msgs_cost);
+    if (comparing_) {
+        line_.text(", \"change\": ");
+        if (total.change) {
+            line_.text("{\"bytes_cost_percent\": ");
+            hundredths(line_, total.change->bytes_cost, false);
+            line_.text(", \"msgs_cost_percent\": ");
+            hundredths(line_, total.change->msgs_cost, false);
+            line_.text("}");
+        } else {
+            line_.text("null");
+        }
+    }
     line_.text("}");
 }
 

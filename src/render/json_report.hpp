@@ -11,7 +11,8 @@ namespace tarnwick {
 
 /// The report as one JSON document: the run's statistics files and whether
 /// each could be opened, the inbound totals, the areas with their node rows,
-/// and NODE TOTALS. Percentages carry the text report's digits.
+/// and NODE TOTALS, each area and NODE TOTALS row with its change when the
+/// report carries one. Percentages carry the text report's digits.
 class JsonReport final : public ReportRenderer {
   public:
     /// `charset` reads the bytes 0x80-0xFF of area names. `capacity` is the
@@ -34,12 +35,14 @@ class JsonReport final : public ReportRenderer {
     void next_item(std::string_view indent);
     void close_list(std::string_view empty, std::string_view after_items);
     void share(const std::optional<Percentage>& share);
+    void area_change(const std::optional<AreaChange>& change);
     void address(const NodeAddress& address);
 
     LineBuffer line_;            ///< every byte of the document goes through it
     Charset charset_;            ///< of the area names
     bool first_item_ = true;     ///< of the list being written
     bool bill_written_ = false;  ///< the bill closed the node totals' list
+    bool comparing_ = false;     ///< the figures carry their change since a period
 };
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "format/node_address.hpp"
 #include "report/bill.hpp"
 #include "report/percent.hpp"
+#include "report/period_change.hpp"
 #include "report/stat_file_outcome.hpp"
 #include "report/wide.hpp"
 
@@ -23,6 +24,9 @@ struct ReportOpening {
     std::span<const StatFileOutcome> stat_files;  ///< in the order read
     Wide total_bytes_in = 0;
     std::uint64_t total_msgs_in = 0;
+    /// The recorded period the figures' changes are since (--history); none
+    /// when they carry none.
+    std::optional<std::string_view> previous_period{};
 };
 
 /// The figures of one area's section.
@@ -37,6 +41,9 @@ struct AreaFigures {
     std::optional<Percentage> msgs_in_share;   ///< of all inbound messages; none when that is 0
     /// Both totals and both outbound sums are non-zero: only then are there node rows.
     bool has_node_table = false;
+    /// Since ReportOpening::previous_period; none when that period had no
+    /// such area, or there is none.
+    std::optional<AreaChange> change{};
 };
 
 /// One row of an area's node table.
@@ -59,6 +66,9 @@ struct NodeTotalFigures {
     double msgs_cost = 0.0;
     Wide bytes_out = 0;  ///< summed over the areas of the report
     std::uint64_t msgs_out = 0;
+    /// Since ReportOpening::previous_period; none when that period had no
+    /// such node, or there is none.
+    std::optional<ShareChange> change{};
 };
 
 /// One of the areas with the most inbound bytes.

@@ -10,6 +10,9 @@
 # characters, which Gnumeric refuses as it refuses every control character,
 # so this fixture is not run under them.
 #
+# The trend's CSV table (--trend) of two recorded periods of the hub opens
+# as well, its area names those of the text trend.
+#
 # usage: csv_opens_in_a_spreadsheet.sh TARNWICK MKSTAT FIXTURE_DIR
 set -u
 tarnwick=$1 mkstat=$2 fixture=$3
@@ -29,35 +32,46 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -R "$fixture"/. "$scratch"/ && cd "$scratch" || exit 2
 "${emulator[@]}" "$mkstat" hub.dat.statdesc hub.dat || exit 2
-LC_ALL=C "${emulator[@]}" "$tarnwick" --quiet hub.cfg >report.txt || exit 2
+tarnwick() { LC_ALL=C "${emulator[@]}" "$tarnwick" --quiet "$@"; }
+tarnwick hub.cfg >report.txt || exit 2
+for period in 1 2; do
+    tarnwick --history=hub.db --period=$period hub.cfg >/dev/null || exit 2
+done
+tarnwick --history=hub.db --trend=2 >trend.txt || exit 2
 
 failed=0
-for charset in cp437 cp850 cp866 koi8-r; do
-    if ! LC_ALL=C "${emulator[@]}" "$tarnwick" --quiet --format=csv "--charset=$charset" hub.cfg \
-        >"$charset.csv"; then
-        echo "--- tarnwick --format=csv --charset=$charset failed"
-        failed=1
-        continue
+# opens FORM CHARSET TEXT ARGUMENTS...: the CSV table of TEXT's figures, run
+# with ARGUMENTS and --charset=CHARSET, through a workbook and back.
+opens() {
+    local form=$1 charset=$2 text=$3
+    shift 3
+    if ! tarnwick --format=csv "--charset=$charset" "$@" >"$form.$charset.csv"; then
+        echo "--- tarnwick --format=csv --charset=$charset $* failed"
+        return 1
     fi
     # HOME keeps Gnumeric's settings out of the user's own.
-    if ! HOME=$scratch ssconvert "$charset.csv" "$charset.xlsx" >ssconvert.log 2>&1 ||
-        ! HOME=$scratch ssconvert "$charset.xlsx" "$charset.back.csv" >>ssconvert.log 2>&1; then
-        echo "--- ssconvert refused the table of --charset=$charset:"
+    if ! HOME=$scratch ssconvert "$form.$charset.csv" "$form.$charset.xlsx" >ssconvert.log 2>&1 ||
+        ! HOME=$scratch ssconvert "$form.$charset.xlsx" "$form.$charset.back.csv" \
+            >>ssconvert.log 2>&1; then
+        echo "--- ssconvert refused the $form table of --charset=$charset:"
         cat ssconvert.log
-        failed=1
-        continue
+        return 1
     fi
-    python3 - "$charset" report.txt "$charset.csv" "$charset.back.csv" <<'PYTHON' || failed=1
+    python3 - "$form" "$charset" "$text" "$form.$charset.csv" "$form.$charset.back.csv" <<'PYTHON'
 import csv
 import sys
 
 CODECS = {"cp437": "cp437", "cp850": "cp850", "cp866": "cp866", "koi8-r": "koi8_r"}
-charset, text_report, table, workbook_table = sys.argv[1:]
+form, charset, text_report, table, workbook_table = sys.argv[1:]
+# The report's area column is its second, the trend's its third after the period's.
+column = 1 if form == "report" else 2
 
 
 def area_names(path):
     with open(path, encoding="utf-8", errors="strict", newline="") as f:
-        return [record[1] for record in csv.reader(f, strict=True) if record[0] == "area"]
+        names = [record[column] for record in csv.reader(f, strict=True) if record[0] == "area"]
+    # The trend has a row per area and period, an area's rows together.
+    return [name for i, name in enumerate(names) if i == 0 or names[i - 1] != name]
 
 
 with open(text_report, "rb") as f:
@@ -72,8 +86,12 @@ for path in (table, workbook_table):
     if names != expected:
         problems.append(f"{path}: area names {names}, expected {expected}")
 for problem in problems:
-    print(f"--- --charset={charset}: {problem}")
+    print(f"--- {form}, --charset={charset}: {problem}")
 sys.exit(1 if problems else 0)
 PYTHON
+}
+for charset in cp437 cp850 cp866 koi8-r; do
+    opens report "$charset" report.txt hub.cfg || failed=1
+    opens trend "$charset" trend.txt --history=hub.db --trend=2 || failed=1
 done
 exit $failed

@@ -26,7 +26,8 @@ FORBIDDEN = re.compile("[\x00-\x08\x0b\x0e-\x1f\x7f-\x9f]")
 GENERATOR = re.compile(r"^Tarnwick (\S+)$")
 REST_LABEL = re.compile(r"^The other (\d+) areas?$")
 THIN_SPACE = "\u2009"
-GROUPED = re.compile(r"^\d{1,3}(?:\u2009\d{3})*(?:\.\d+)?(?: bytes)?$")
+# A change since the period before has a sign before it.
+GROUPED = re.compile(r"^[+-]?\d{1,3}(?:\u2009\d{3})*(?:\.\d+)?(?: bytes)?$")
 # A node row's figures in the text report's order, by the page's headings.
 NODE_COLUMNS = ["Bytes out", "Msgs out", "% Bytes", "% Msgs", "% TBCst", "% TMCst"]
 

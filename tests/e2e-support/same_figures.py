@@ -68,10 +68,20 @@ JSON_NODE_TOTAL_KEYS = ["address", "bytes_out", "msgs_out", "bytes_cost_percent"
                         "msgs_cost_percent"]
 JSON_BILL_KEYS = ["amount", "amount_minor", "decimals", "by", "excluded", "payers"]
 JSON_PAYER_KEYS = ["address", "percent", "amount", "amount_minor"]
-JSON_OBJECTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_TITLED_KEYS, JSON_TITLED_BILLED_KEYS,
-                JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS, JSON_STAT_FILE_DAMAGED_KEYS,
-                JSON_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS, JSON_BILL_KEYS,
-                JSON_PAYER_KEYS]
+# With --history, where the history holds the period before: its label
+# before the areas, and each area's and NODE TOTALS row's change since it.
+JSON_REPORTS = [JSON_KEYS, JSON_BILLED_KEYS, JSON_TITLED_KEYS, JSON_TITLED_BILLED_KEYS]
+JSON_COMPARED_REPORTS = [keys[:keys.index("areas")] + ["previous_period"] +
+                         keys[keys.index("areas"):] for keys in JSON_REPORTS]
+JSON_COMPARED_AREA_KEYS = JSON_AREA_KEYS[:-1] + ["change"] + JSON_AREA_KEYS[-1:]
+JSON_COMPARED_NODE_TOTAL_KEYS = JSON_NODE_TOTAL_KEYS + ["change"]
+JSON_AREA_CHANGE_KEYS = ["bytes_in", "bytes_out", "msgs_in", "msgs_out"]
+JSON_SHARE_CHANGE_KEYS = ["bytes_cost_percent", "msgs_cost_percent"]
+JSON_OBJECTS = JSON_REPORTS + JSON_COMPARED_REPORTS + [
+    JSON_STAT_FILE_KEYS, JSON_STAT_FILE_CUT_KEYS, JSON_STAT_FILE_DAMAGED_KEYS,
+    JSON_AREA_KEYS, JSON_COMPARED_AREA_KEYS, JSON_NODE_KEYS, JSON_NODE_TOTAL_KEYS,
+    JSON_COMPARED_NODE_TOTAL_KEYS, JSON_AREA_CHANGE_KEYS, JSON_SHARE_CHANGE_KEYS,
+    JSON_BILL_KEYS, JSON_PAYER_KEYS]
 CSV_HEADER = ["record", "area", "passthru", "node", "bytes_in", "msgs_in", "bytes_out",
               "msgs_out", "bytes_percent", "msgs_percent", "bytes_cost_percent",
               "msgs_cost_percent", "amount"]
@@ -334,7 +344,11 @@ def read_json_bill(path, bill):
             "payers": [(p["address"], p["percent"], p["amount"]) for p in bill["payers"]]}
 
 
-def read_csv(path):
+def csv_records(path, header, filled_fields, may_be_empty):
+    """The rows of a CSV table after its header, each as (line, {field:
+    value}), checked: the header, the number of fields, the record type
+    (the first field) and that each record fills its own fields only, those
+    of `may_be_empty` where it has a figure."""
     with open(path, "rb") as f:
         raw = f.read()
     try:
@@ -342,25 +356,31 @@ def read_csv(path):
     except UnicodeDecodeError as error:
         raise Unreadable(f"{path}: {error}") from error
     records = list(csv.reader(io.StringIO(text, newline=""), strict=True))
-    if not records or records[0] != CSV_HEADER:
+    if not records or records[0] != header:
         raise Unreadable(f"{path}: the header row is {records[:1]}")
-    report = Report()
-    report.node_sent = {}
-    area = None
     for line, values in enumerate(records[1:], start=2):
-        if len(values) != len(CSV_HEADER):
+        if len(values) != len(header):
             raise Unreadable(f"{path}:{line}: {len(values)} fields")
-        record = dict(zip(CSV_HEADER, values))
+        record = dict(zip(header, values))
         kind = record["record"]
-        if kind not in CSV_FILLED:
+        if kind not in filled_fields:
             raise Unreadable(f"{path}:{line}: record type {kind!r}")
         for field, value in record.items():
             if field == "record":
                 continue
-            filled = field in CSV_FILLED[kind]
-            optional = field in CSV_MAY_BE_EMPTY.get(kind, set())
+            filled = field in filled_fields[kind]
+            optional = field in may_be_empty.get(kind, set())
             if filled != (value != "") and not (optional and value == ""):
                 raise Unreadable(f"{path}:{line}: field {field} of a {kind} record is {value!r}")
+        yield line, record
+
+
+def read_csv(path):
+    report = Report()
+    report.node_sent = {}
+    area = None
+    for line, record in csv_records(path, CSV_HEADER, CSV_FILLED, CSV_MAY_BE_EMPTY):
+        kind = record["record"]
         value = {k: (v if v != "" else None) for k, v in record.items()}
         if kind == "title":
             if line != 2:

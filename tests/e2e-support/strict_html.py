@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Parses Tarnwick's HTML report with html5lib's strict parser, which fails
+"""Parses Tarnwick's HTML report (or trend) with html5lib's strict parser, which fails
 on any parse error, and checks that no name from the statistics files made
 markup of its own: the page holds only the elements and attributes the
 report writes, no script and no event handler, and every area name is one
@@ -19,9 +19,9 @@ SVG = "{http://www.w3.org/2000/svg}"
 ELEMENTS = {XHTML + tag for tag in (
     "html head meta title style body main header h1 h2 h3 p div section ul li span nav a "
     "table thead tbody tfoot tr th td figure figcaption svg").split()} | \
-    {SVG + tag for tag in "svg title desc g rect text".split()}
+    {SVG + tag for tag in "svg title desc g rect text polyline circle".split()}
 ATTRIBUTES = set(("lang charset name content http-equiv class id aria-labelledby aria-label "
-                  "href scope data-area role viewBox x y width height").split())
+                  "href scope data-area role viewBox x y width height points cx cy r").split())
 
 
 def problems_of(path):

@@ -63,6 +63,13 @@ for file in usr/bin/tarnwick usr/bin/tarnwick-dump usr/share/man/man1/tarnwick.1
             usr/share/doc/tarnwick/changelog.gz; do
     [ -f "$scratch/root/$file" ] || { echo "--- $file is not in the package"; failed=1; }
 done
+# A build from the SQLite amalgamation links SQLite in, and names it in the
+# copyright file; a native build links Debian's libsqlite3, which has its own.
+linked=0
+grep -q '^TARNWICK_SQLITE_AMALGAMATION:PATH=.' "$build/CMakeCache.txt" && linked=1
+named=0
+grep -qx 'Files: sqlite3.c sqlite3.h' "$scratch/root/usr/share/doc/tarnwick/copyright" && named=1
+expect "SQLite named in the copyright file" "$linked" "$named"
 # The first line of --version names the program and its version.
 expect "tarnwick --version" "tarnwick $version" \
     "$("${emulator[@]}" "$scratch/root/usr/bin/tarnwick" --version | head -n 1)"

@@ -24,11 +24,15 @@ mkdir "$scratch/root"
 root=$scratch/root/tarnwick-$version-win64
 
 failed=0
-for file in tarnwick.exe tarnwick-dump.exe README.md docs/tarnwick.html docs/tarnwick-dump.html \
+for file in tarnwick.exe tarnwick-dump.exe README.md copyright docs/tarnwick.html docs/tarnwick-dump.html \
             docs/stat-file-format.md examples/README.md examples/tarnwick.cfg examples/report.txt \
             examples/week/mon.sta examples/week/sun.sta; do
     [ -f "$root/$file" ] || { echo "--- $file is not in the zip"; failed=1; }
 done
+
+# SQLite is linked in, and its licence goes with it.
+grep -q "^Files: sqlite3.c sqlite3.h$" "$root/copyright" ||
+    { echo "--- the copyright file does not name SQLite"; failed=1; }
 
 # Statically linked: the programs need no DLL but those of Windows itself.
 for program in tarnwick.exe tarnwick-dump.exe; do

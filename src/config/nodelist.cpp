@@ -8,6 +8,7 @@
 
 #include "config/address_shape.hpp"
 #include "tool/ascii_case.hpp"
+#include "tool/single_quoted.hpp"
 
 namespace tarnwick {
 namespace {
@@ -53,7 +54,7 @@ class NodelistPlace {
         if (keyword == "BOSS") return take_boss(fields);
         if (fields.size() <= sysop_field) return "too few fields for a sysop name";
         const std::optional<std::uint16_t> number = number_field(fields[1]);
-        if (!number) return "'" + std::string(fields[1]) + "' is not a number from 0 to 65535";
+        if (!number) return single_quoted(fields[1]) + " is not a number from 0 to 65535";
         const std::optional<NodeAddress> entry = place(keyword, *number, fields[0]);
         if (!entry) return problem_;
         names[address_key(*entry)] = sysop_name(fields[sysop_field]);

@@ -65,7 +65,8 @@ class BlockReader final : public RecordVisitor {
                 },
                 held);
         } else {
-            area.add_records(run, TrafficTables::AreaCursor::KeepAll{}, held);
+            area.add_records(
+                run, [](NodeAddress) { return true; }, held);
         }
         *area_ = area;
     }

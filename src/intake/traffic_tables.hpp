@@ -6,7 +6,6 @@
 #include <memory_resource>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -265,22 +264,14 @@ class TrafficTables::AreaCursor {
         return tables_->add_traffic(find_or_add_node(address), msgs, hundreds);
     }
 
-    /// What add_records() keeps of a run where no node is ignored: all.
-    struct KeepAll {
-        bool operator()(NodeAddress) const { return true; }
-    };
-
     /// Adds each record of `run` whose address `kept` accepts, as add() would
     /// (bytes in hundreds, the rest dropped), and calls `held` with the
     /// address of each whose counts were held. After a throw the records
     /// before the one that failed are added, and nothing of that one.
     ///
-    /// The loop of every node record a run reads. Where every record is kept,
-    /// records in the usual order go through a loop of their own that calls
-    /// nothing, so that the hinted node, the end of the area's nodes and the
-    /// run stay in registers; the first record that is not the hinted node's,
-    /// or whose counts would not stay in place, leaves it for the full path,
-    /// which hands back to the loop after a record that was in order.
+    /// The loop of every node record a run reads: the hinted node and the
+    /// end of the area's nodes stay in registers, so that a record in the
+    /// usual order costs one compare of its address and the adds.
     template <typename Kept, typename Held>
     void add_records(const NodeRecordRun& run, Kept kept, Held held) {
         NodeRecords& nodes = slot_->entry.nodes;
@@ -288,37 +279,25 @@ class TrafficTables::AreaCursor {
         const std::uint8_t* const last = record + run.size() * StatNodeRecord::size;
         AreaNode* hinted = nodes.data() + node_hint_;
         AreaNode* end = nodes.data() + nodes.size();
-        constexpr bool all_kept = std::is_same_v<Kept, KeepAll>;
-        while (record != last) {
-            if constexpr (all_kept) {
-                hinted = add_in_usual_order(hinted, end, record, last);
-                if (record == last) break;
+        for (; record != last; record += StatNodeRecord::size) {
+            const StatNodeRecord read = decode_node_record(record);
+            if (!kept(read.address)) continue;
+            AreaNode* node = hinted;
+            if (node == end || !same_bits(node->address, read.address)) [[unlikely]] {
+                std::uint32_t index =
+                    tables_->find_area_node(slot_->entry, slot_->lookup, read.address);
+                // A new node may move them all: their place is taken after.
+                if (index == no_node)
+                    index = tables_->add_area_node(slot_->entry, slot_->lookup, read.address);
+                node = nodes.data() + index;
+                end = nodes.data() + nodes.size();
             }
-            // The full path, for as long as no record is the hinted node's: a
-            // run out of its usual order does not try the loop above first.
-            bool in_order = false;
-            do {
-                const StatNodeRecord read = decode_node_record(record);
-                record += StatNodeRecord::size;
-                if (!kept(read.address)) continue;
-                AreaNode* node = hinted;
-                in_order = node != end && same_bits(node->address, read.address);
-                if (!in_order) {
-                    std::uint32_t index =
-                        tables_->find_area_node(slot_->entry, slot_->lookup, read.address);
-                    // A new node may move them all: their place is taken after.
-                    if (index == no_node)
-                        index = tables_->add_area_node(slot_->entry, slot_->lookup, read.address);
-                    node = nodes.data() + index;
-                    end = nodes.data() + nodes.size();
-                }
-                hinted = node + 1;
-                const std::uint32_t hundreds = read.bytes_out / 100;
-                if (!node->counters.add_in_place(read.msgs_out, hundreds) &&
-                    tables_->add_spilled(*node, read.msgs_out, hundreds)) {
-                    held(read.address);
-                }
-            } while (!(all_kept && in_order) && record != last);
+            hinted = node + 1;
+            const std::uint32_t hundreds = read.bytes_out / 100;
+            if (!node->counters.add_in_place(read.msgs_out, hundreds) &&
+                tables_->add_spilled(*node, read.msgs_out, hundreds)) {
+                held(read.address);
+            }
         }
         node_hint_ = static_cast<std::uint32_t>(hinted - nodes.data());
     }
@@ -326,21 +305,6 @@ class TrafficTables::AreaCursor {
   private:
     friend class TrafficTables;
     AreaCursor(TrafficTables& tables, AreaSlot& slot) : tables_(&tables), slot_(&slot) {}
-
-    // Adds the records from `record` on for as long as each is the hinted
-    // node's and its counts stay in place; returns the hinted node after
-    // the last one added, and `record` after that record.
-    static AreaNode* add_in_usual_order(AreaNode* hinted, const AreaNode* end,
-                                        const std::uint8_t*& record, const std::uint8_t* last) {
-        const std::uint8_t* at = record;
-        for (; at != last && hinted != end; at += StatNodeRecord::size, ++hinted) {
-            const StatNodeRecord read = decode_node_record(at);
-            if (!same_bits(hinted->address, read.address)) break;
-            if (!hinted->counters.add_in_place(read.msgs_out, read.bytes_out / 100)) break;
-        }
-        record = at;
-        return hinted;
-    }
 
     TrafficTables* tables_;
     AreaSlot* slot_;

@@ -1,21 +1,17 @@
 #include "format/stat_records.hpp"
 
-#include <cstring>
+#include <algorithm>
 
 namespace tarnwick {
 
-// The whole field in one fixed-size copy, then zeros from its first zero on.
 StatAreaHeader decode_area_header(const std::uint8_t* bytes) {
     namespace at = area_header_layout;
     StatAreaHeader header;
-    char* const name = header.name_field.data();
-    std::memcpy(name, bytes + at::name, at::name_size);
-    const void* const first_zero = std::memchr(name, 0, at::name_size);
-    header.name_length =
-        first_zero == nullptr
-            ? at::name_size
-            : static_cast<std::size_t>(static_cast<const char*>(first_zero) - name);
-    std::memset(name + header.name_length, 0, at::name_size - header.name_length);
+    const std::uint8_t* name = bytes + at::name;
+    const std::uint8_t* first_zero = std::find(name, name + at::name_size, std::uint8_t{0});
+    header.name_length = static_cast<std::size_t>(first_zero - name);
+    std::transform(name, first_zero, header.name_field.begin(),
+                   [](std::uint8_t b) { return static_cast<char>(b); });
     header.msgs_in = read_le32(bytes + at::msgs_in);
     header.bytes_in = read_le32(bytes + at::bytes_in);
     header.node_count = read_le16(bytes + at::node_count);

@@ -27,8 +27,8 @@ struct StatRecordHeader {
 struct StatAreaHeader {
     static constexpr std::size_t size = area_header_layout::size;
     static constexpr std::size_t name_field_size = area_header_layout::name_size;
-    std::array<char, name_field_size> name_field{};  ///< zero after the name
-    std::size_t name_length = 0;                     ///< up to the first zero byte of the field
+    std::array<char, name_field_size> name_field{};
+    std::size_t name_length = 0;  ///< up to the first zero byte of the field
     std::uint32_t msgs_in = 0;
     std::uint32_t bytes_in = 0;
     std::uint16_t node_count = 0;

@@ -24,17 +24,12 @@ bool add_inbound(std::uint64_t& msgs, std::uint64_t& hundreds, std::uint32_t msg
 class BlockReader final : public RecordVisitor {
   public:
     BlockReader(TrafficTables& tables, const Settings& settings)
-        : tables_(tables),
-          settings_(settings),
-          filter_(settings.any_ignored_node()),
-          added_(settings.added_node()) {}
+        : tables_(tables), settings_(settings), filter_(settings.any_ignored_node()) {}
 
-    // The decoded name field is zero after the name: it folds as it lies.
     void area_header(std::uint64_t /*offset*/, const StatRecordHeader& /*record*/,
                      const StatAreaHeader& header) override {
         header_ = header;
-        area_.emplace(tables_.find_or_add_area(FoldedName(header.name_field, header.name_length),
-                                               header.name()));
+        area_.emplace(tables_.find_or_add_area(header.name()));
         AreaEntry& entry = area_->entry();
         if (add_inbound(entry.msgs_in, entry.bytes_in, header.msgs_in, header.bytes_in)) {
             tables_.note_overflow({&entry, std::nullopt});
@@ -74,18 +69,18 @@ class BlockReader final : public RecordVisitor {
     // Only a block read to its end credits the added node.
     void block_end() override {
         TARNWICK_ASSERT(area_.has_value(), "a block ends before any area header");
-        if (added_.zone == 0 || area_->entry().area_type == passthru_area_type) return;
-        if (area_->add(added_, header_.msgs_in, header_.bytes_in / 100)) {
-            tables_.note_overflow({&area_->entry(), added_});
+        const NodeAddress added = settings_.added_node();
+        if (area_->entry().area_type == passthru_area_type || added.zone == 0) return;
+        if (area_->add(added, header_.msgs_in, header_.bytes_in / 100)) {
+            tables_.note_overflow({&area_->entry(), added});
         }
     }
 
   private:
     TrafficTables& tables_;
     const Settings& settings_;
-    const bool filter_;        // some node is ignored: most hubs ignore none
-    const NodeAddress added_;  // credited with each ordinary block's inbound traffic; zone 0: none
-    bool hub_area_ = false;    // the block's area keeps the counts of ignored nodes
+    const bool filter_;      // some node is ignored: most hubs ignore none
+    bool hub_area_ = false;  // the block's area keeps the counts of ignored nodes
     StatAreaHeader header_;
     std::optional<TrafficTables::AreaCursor> area_;
 };

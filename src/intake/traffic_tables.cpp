@@ -22,11 +22,7 @@ std::uint32_t as_index(std::size_t n) {
 }  // namespace
 
 TrafficTables::AreaCursor TrafficTables::find_or_add_area(std::string_view name) {
-    return find_or_add_area(FoldedName(name), name);
-}
-
-TrafficTables::AreaCursor TrafficTables::find_or_add_area(const FoldedName& key,
-                                                          std::string_view name) {
+    const FoldedName key(name);
     const std::uint32_t expected = last_lookup_ == nullptr ? no_area : last_lookup_->successor;
     const std::uint32_t index = lookup_area(key, name, expected);
     if (last_lookup_ != nullptr) last_lookup_->successor = index;

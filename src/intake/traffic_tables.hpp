@@ -50,8 +50,6 @@ class TrafficTables {
     /// characters, as a file's name field. After a throw (a failed
     /// allocation) the tables are as they were; so for the nodes.
     AreaCursor find_or_add_area(std::string_view name);
-    /// The same, for a name already folded into `key`; `name` as written.
-    AreaCursor find_or_add_area(const FoldedName& key, std::string_view name);
 
     /// Adds the NODE TOTALS row of `address` unless there is one, before any
     /// area names it: tables rebuilt from a record get their rows in the

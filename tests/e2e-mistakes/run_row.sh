@@ -25,7 +25,8 @@
 #   expected_check_status   the status of --check (absent = 1)
 #
 # A row whose --strict status is 2 runs a fourth time, posting its report
-# with --packet: nothing may be posted.
+# with --packet and recording it with --history: nothing may be posted or
+# recorded.
 #   skip_as_root            the row cannot work for root (e.g. a file
 #                           without read permission): skipped (status 77),
 #                           and likewise on Windows, which has no such mode
@@ -176,22 +177,28 @@ expect_status "--check" "$(status_in expected_check_status 1)" "$(cat check.stat
 compare "standard output with --check" /dev/null check.out
 compare "the findings of --check" expected_check check.err
 
-# A report that --strict doubts is never posted: the same run writing a
-# packet ends with status 2 and one line saying why in place of the closing
-# line, and leaves nothing in the packet folder.
+# A report that --strict doubts is never posted nor recorded: the same run
+# writing a packet and a history ends with status 2 and a line for each
+# saying why in place of the closing line, leaves nothing in the packet
+# folder and makes no history.
 if [ "$(status_in expected_strict_status 0)" = 2 ]; then
     mkdir inbound
     end_line=$'\r\n + Tarnwick v'"$version"$', End.\r\n'
     {
         head -c $(($(wc -c <expected_strict_stderr) - ${#end_line})) expected_strict_stderr
+        printf "tarnwick: nothing recorded in 'week.db': --strict found the report in doubt\n"
         printf 'tarnwick: no packet written: --strict found the report in doubt\n'
     } >expected_posted_stderr
-    run posted --strict --packet=inbound --post=HUB.STATS --from=2:250/100
+    run posted --strict --packet=inbound --post=HUB.STATS --from=2:250/100 --history=week.db
     expect_status "--strict with a packet" 2 "$(cat posted.status)"
     compare "standard output with a packet" /dev/null posted.out
     compare "the console with a packet" expected_posted_stderr posted.err
     if [ -n "$(ls -A inbound)" ]; then
         echo "--- the packet folder holds: $(ls -A inbound)"
+        failed=1
+    fi
+    if [ -e week.db ]; then
+        echo "--- a history was made: $(ls week.db*)"
         failed=1
     fi
 fi

@@ -5,7 +5,8 @@
 # --strict doubts, two runs at once, --check of a history, a reprint's
 # options, and a history that cannot take the period: the report is
 # written all the same, the run ends with status 1 and the file is as it
-# was. Times and packet names, which change from run to run, are compared
+# was; a run killed while it records, and two runs posting one period at
+# the same instant. Times and packet names, which change from run to run, are compared
 # as TIME and PACKET.
 #
 # usage: history_runs.sh TARNWICK MKSTAT EXAMPLES_DIR FIXTURES_DIR
@@ -174,6 +175,50 @@ if [ ${#emulator[@]} -eq 0 ]; then
         fail "file_size_limit: $(cat err)"
     cmp -s limited.db limited.before || fail "file_size_limit: the file changed"
     check_run file_size_limit_kept 0 "" --quiet --history=limited.db --reprint=small
+
+    # A run killed while it records, at moments from its start to past its
+    # end (recording this hub takes a few tenths of a second): the history
+    # holds the period whole or not at all, still reads, and takes it later.
+    awk 'BEGIN { for (a = 1; a <= 20000; a++) { print "area AREA." a " 10 2000 count=10"
+        for (n = 1; n <= 10; n++) print "node 2:250/" n " 10 2000" } }' >big.dat.statdesc
+    "$mkstat" big.dat.statdesc big.dat || exit 2
+    echo "statfile big.dat" >big.cfg
+    tarnwick big.cfg >big.txt 2>/dev/null
+    tarnwick --quiet --history=killed.db --period=small tarnwick.cfg /f >/dev/null 2>&1
+    for delay in 0 0.01 0.03 0.06 0.1 0.15 0.2 0.3 0.5 1; do
+        "$tarnwick" --quiet --history=killed.db --period=large big.cfg >/dev/null 2>&1 &
+        sleep "$delay"
+        kill -KILL $! 2>/dev/null
+        wait $! 2>/dev/null
+        check_run "killed_after_$delay" 0 "" --quiet --history=killed.db --reprint=small
+        tarnwick --quiet --history=killed.db --reprint=large >large.txt 2>err && break
+        grep -q "no period 'large' is recorded there" err || fail "killed_after_$delay: $(cat err)"
+    done
+    if [ ! -s large.txt ]; then
+        tarnwick --quiet --history=killed.db --period=large big.cfg >/dev/null 2>err ||
+            fail "killed: the history takes no period after the kills: $(cat err)"
+        tarnwick --quiet --history=killed.db --reprint=large >large.txt 2>/dev/null
+    fi
+    cmp -s large.txt big.txt || fail "killed: the period recorded is not whole"
+
+    # Two runs for one period at the same instant, each posting: one posts
+    # and records it, the other neither.
+    mkdir same_instant
+    same=(--quiet --history=same.db --period=same --packet=same_instant --post=HUB.STATS
+        --from=2:250/100 tarnwick.cfg /f)
+    "$tarnwick" "${same[@]}" >/dev/null 2>err_a &
+    first=$!
+    "$tarnwick" "${same[@]}" >/dev/null 2>err_b &
+    second=$!
+    wait "$first"
+    status_a=$?
+    wait "$second"
+    status_b=$?
+    [ "$(find same_instant -name '*.pkt' | wc -l)" = 1 ] ||
+        fail "same_instant: $(ls same_instant) in the folder"
+    [ "$((status_a + status_b))" = 1 ] || fail "same_instant: statuses $status_a and $status_b"
+    grep -q "not recorded: it is in 'same.db' already" err_a err_b ||
+        fail "same_instant: neither run was refused: $(cat err_a err_b)"
 fi
 
 exit $failed
